@@ -1,0 +1,7 @@
+#include "game/events.h"
+
+namespace qm {
+
+std::span<const HandlerEntry> DealHandlers() { return {}; }
+
+}  // namespace qm

@@ -1,0 +1,28 @@
+#pragma once
+// One running game program: its state, its window and the machine under it.
+// Every handler of the game takes this context.
+#include "game/game_state.h"
+#include "ui/form.h"
+#include "ui/platform.h"
+
+namespace qm {
+
+struct Game {
+  explicit Game(Platform& platform) : p(platform) {}
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  GameState s;
+  Form w;
+  Platform& p;
+
+  // The control whose manual drag the last press started, or null.
+  Control* Dragging = nullptr;
+  // Set once the window has closed: every wait of the game ends.
+  bool Closed = false;
+};
+
+// Program files live beside the program: AppPath + "/" + folder + "/" + name.
+std::string ProgramFile(Game& game, const std::string& folder, const std::string& name);
+
+}  // namespace qm

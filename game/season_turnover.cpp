@@ -1,0 +1,111 @@
+#include "game/season_turnover.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/season_panels.h"
+#include "ui/int16.h"
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// The strength a march must beat: the kingdom's army with its factor and bonus.
+int16_t Defence(const KingdomState& k) { return Add16(Mul16(k.Army, k.ArmyFactor), k.ArmyBonus); }
+
+int16_t NewGrain(int season, int16_t grain, int16_t people) {
+  const long long g = grain, p = people;
+  switch (season) {
+    case 1:  // the only formula in floating point; halves go to the even neighbour
+      return Sat16(static_cast<long long>(
+          std::nearbyint(static_cast<double>(grain) + people / 2.0 - static_cast<double>(people))));
+    case 2: return Sat16(g + p - p);
+    case 3: return Sat16(g + 3 * p - p);
+    case 4: return Sat16(g - p);
+    default: return grain;
+  }
+}
+
+std::string Shown(long long stored) { return std::to_string(Sat16(stored)); }
+
+void GameOverPanel(Game& game) {
+  GameState& s = game.s;
+  KingdomState& k1 = s.KingdomState1;
+  KingdomState& k2 = s.KingdomState2;
+  game.w.GameOver.Visible = true;
+  std::string& winner = game.w.Winner.Text;
+  if (k1.People == k2.People)
+    winner = "Both Kingdoms are deserted. There is no winner!";
+  else if (k1.People > k2.People)
+    winner = "Player 1 is the Winner!";
+  else
+    winner = "Player 2 is the Winner!";
+  for (KingdomState* k : {&k1, &k2})
+    if (k->ArmyFactor == 0) k->ArmyFactor = 1;
+  if (k1.MarchStrength > Defence(k2) && s.WallFlags(2) == 0)
+    winner = "Player 1 Has bested Player 2 on the Field of battle. Player 1 wins!";
+  if (k2.MarchStrength > Defence(k1) && s.WallFlags(1) == 0)
+    winner = "Player 2 Has bested Player 1 on the Field of battle. Player 2 wins!";
+  for (KingdomState* k : {&k1, &k2}) {
+    k->MarchStrength = 0;
+    k->ArmyFactor = 0;
+    k->ArmyBonus = 0;
+  }
+}
+
+}  // namespace
+
+void SeasonTurnover(Game& game) {
+  GameState& s = game.s;
+  const bool player1 = s.Player2Turn == 0;
+  KingdomState& k = player1 ? s.KingdomState1 : s.KingdomState2;
+  std::string report;
+
+  if (player1) {
+    s.CurrentSeason = Add16(s.CurrentSeason, 1);
+    if (s.CurrentSeason == 5) s.CurrentSeason = 1;
+  }
+
+  k.People = Add16(k.People, k.Newcomers);
+  k.Grain = NewGrain(s.CurrentSeason, k.Grain, k.People);
+
+  if (k.Grain < 0) {
+    const int16_t shortfall = Sub16(0, k.Grain);
+    report += Shown(shortfall * 10LL) + " people have gone elsewhere becuase of lack of food." + kCrLf;
+    k.People = Sub16(k.People, shortfall);
+    k.Grain = 0;
+  }
+
+  report += "You have " + Shown(k.People * 10LL) + " people in your Kingdom." + kCrLf;
+  report += Shown(k.Newcomers * 10LL) + " people are new comers to your Kingdom." + kCrLf;
+
+  k.Wealth = Add16(k.Wealth, k.People);
+  if (k.Wealth == 1)
+    report += std::string("1") + " gold coin is in your pocket ." + kCrLf;
+  else
+    report += std::to_string(k.Wealth) + " gold coins fill your treasury." + kCrLf;
+
+  k.Army = k.People < k.Weapons ? k.People : k.Weapons;
+  report += Shown(k.Army * 10LL) + " warriors are in your standing army." + kCrLf;
+  report += Shown(k.Grain * 10LL) + " units of grain are stored in the Granary." + kCrLf;
+
+  const KingdomState& k1 = s.KingdomState1;
+  const KingdomState& k2 = s.KingdomState2;
+  if (k1.People < 1 || k2.People < 1 || k1.MarchStrength > Defence(k2) ||
+      k2.MarchStrength > Defence(k1)) {
+    GameOverPanel(game);
+    return;
+  }
+
+  if (!player1 && s.GameMode == 1) return;  // the computer reads no report
+
+  SeasonPanel panel = SeasonPanelOf(game.w, s.CurrentSeason);
+  if (panel.Panel == nullptr) return;
+  panel.Panel->Visible = true;
+  panel.Text->Text = std::string(player1 ? "Player 1" : "Player 2") + kCrLf + panel.SeasonLine +
+                     kCrLf + report;
+}
+
+}  // namespace qm

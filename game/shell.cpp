@@ -1,0 +1,83 @@
+#include "game/shell.h"
+
+#include "cards/deck.h"
+#include "game/events.h"
+#include "game/season_turnover.h"
+
+namespace qm {
+
+void MainWindowLoad(Game& game) {
+  LoadDecks(game);
+  Control& intro = game.w.intro;
+  intro.Left = 0;
+  intro.Top = 0;
+  intro.Width = 12000;
+  intro.Height = 8500;
+  intro.SetMovie(ProgramFile(game, "work", "intro.swf"));
+  intro.FrameNum = 1;
+  intro.Playing = true;
+  intro.Visible = true;
+}
+
+void IntroFSCommand(Game& game, const std::string& command) {
+  if (command != "clicked") return;
+  Form& w = game.w;
+  w.intro.Visible = false;
+  w.intro.Playing = false;
+  w.Command1.Visible = true;
+  w.Spelltest.Visible = true;
+  w.Text1.Visible = true;
+}
+
+void Command1Click(Game& game) {
+  Form& w = game.w;
+  w.MainMenu.Visible = false;
+  w.Command1.Visible = false;
+  w.Spelltest.Visible = false;
+  InitKingdoms(game.s);
+  game.s.Player2Turn = 0;
+  SeasonTurnover(game);
+  game.s.GameMode = 1;
+}
+
+void Command2Click(Game& game) {
+  Form& w = game.w;
+  w.GameOver.Visible = false;
+  w.MainMenu.Visible = true;
+  w.Spelltest.Visible = true;
+  w.Command1.Visible = true;
+}
+
+void ExitdoClick(Game& game) { RequestClose(game); }
+
+bool MainWindowUnload(Game& game) {
+  game.s.SpellBusy = 0;
+  game.s.QueuePos = 79;
+  if (game.w.SpellEarthTideEffect.Visible) {
+    game.p.MsgBox("Please click on active spells, and then exit.");
+    return true;
+  }
+  return false;
+}
+
+void MainWindowTerminate(Game& game) { game.s.SpellBusy = 0; }
+
+namespace {
+
+const HandlerEntry kHandlers[] = {
+    {"Form1", EventKind::Load, [](Game& g, Control&, EventArgs&) { MainWindowLoad(g); }},
+    {"Form1", EventKind::Unload,
+     [](Game& g, Control&, EventArgs& a) { a.Cancel = MainWindowUnload(g); }},
+    {"Form1", EventKind::Terminate, [](Game& g, Control&, EventArgs&) { MainWindowTerminate(g); }},
+    {"intro", EventKind::FSCommand,
+     [](Game& g, Control&, EventArgs& a) { IntroFSCommand(g, a.Command); }},
+    {"Command1", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command1Click(g); }},
+    {"Command2", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command2Click(g); }},
+    {"exitdo", EventKind::Click, [](Game& g, Control&, EventArgs&) { ExitdoClick(g); }},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> ShellHandlers() { return kHandlers; }
+
+}  // namespace qm

@@ -1,0 +1,46 @@
+#pragma once
+// A table cell of the game state: empty, a small number or a short text.
+// Empty reads as 0 where a number is wanted and as "" where a text is.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+class Cell {
+ public:
+  enum class Kind : uint8_t { Empty, Number, Text };
+
+  Cell() = default;
+  Cell(int n) : kind_(Kind::Number), num_(n) {}  // NOLINT: cells are assigned numbers freely
+  Cell(std::string s) : kind_(Kind::Text), text_(std::move(s)) {}  // NOLINT
+  Cell(const char* s) : kind_(Kind::Text), text_(s) {}             // NOLINT
+
+  Kind kind() const { return kind_; }
+  bool IsNumber() const { return kind_ == Kind::Number; }
+  bool IsText() const { return kind_ == Kind::Text; }
+  // Empty, or a text of no characters: both compare equal to "".
+  bool IsBlank() const { return kind_ == Kind::Empty || (kind_ == Kind::Text && text_.empty()); }
+
+  // The numeric value: a number as it is, a text by its leading number
+  // (blanks skipped, optional sign, digits; 0 when there is none).
+  int Num() const;
+  // The text value: a text as it is, a number in decimal, empty as "".
+  std::string Text() const;
+
+  void Clear() { *this = Cell(); }
+
+  friend bool operator==(const Cell& c, std::string_view s) { return c.Text() == s; }
+  // Same kind and value; empty and "" count as the same.
+  bool SameAs(const Cell& o) const {
+    if (IsBlank() && o.IsBlank()) return true;
+    return kind_ == o.kind_ && num_ == o.num_ && text_ == o.text_;
+  }
+
+ private:
+  Kind kind_ = Kind::Empty;
+  int num_ = 0;
+  std::string text_;
+};
+
+}  // namespace qm
