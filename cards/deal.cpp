@@ -83,17 +83,15 @@ void Proceed(Game& game, int season) {
   DealCards(game, player, season);
 }
 
-void OnMouseDown(Game& game, Control& self, EventArgs& a, int player) {
-  CardPress(game, player, self.Index, a.X, a.Y);
-}
-
 const HandlerEntry kHandlers[] = {
     {"Command5", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command5Click(g); }},
     {"Command6", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command6Click(g); }},
     {"Command7", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command7Click(g); }},
     {"Command8", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command8Click(g); }},
-    {"Card", EventKind::MouseDown, [](Game& g, Control& c, EventArgs& a) { OnMouseDown(g, c, a, 1); }},
-    {"Card2", EventKind::MouseDown, [](Game& g, Control& c, EventArgs& a) { OnMouseDown(g, c, a, 2); }},
+    {"Card", EventKind::MouseDown,
+     [](Game& g, Control& c, EventArgs& a) { CardMouseDown(g, c.Index, a.Button, a.Shift, a.X, a.Y); }},
+    {"Card2", EventKind::MouseDown,
+     [](Game& g, Control& c, EventArgs& a) { Card2MouseDown(g, c.Index, a.Button, a.Shift, a.X, a.Y); }},
 };
 
 }  // namespace
