@@ -46,7 +46,8 @@ void ShuffleDeck(Game& game, int player) {
   for (int pass = 0; pass < 2; ++pass) {
     for (int v = kCardCount; v >= 1; --v) {
       const double r = game.p.Rnd();
-      const int j = static_cast<int>(std::floor(v * r + 1));
+      int j = static_cast<int>(std::floor(v * r + 1));
+      if (j > v) j = v;  // a draw a hair below 1 can round up past v
       std::swap(pc.Deck(v), pc.Deck(j));
     }
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
@@ -150,10 +152,10 @@ TEST_F(DeckTest, DrawingZeroRotatesTheDeckTwice) {
   EXPECT_EQ(DeckOrder(game, 1), expected);
 }
 
-// Draws just below 1 give every position itself as partner; a draw that rounds
-// to 1 in single precision must not reach past the deck.
+// Draws just below 1 give every position itself as partner; a draw so close to
+// 1 that v x r + 1 rounds up must not reach past position v.
 TEST_F(DeckTest, DrawsNearOneLeaveTheDeckInOrder) {
-  for (double r : {0.9999, 1.0 - 1.0 / (1 << 30)}) {
+  for (double r : {0.9999, 1.0 - 1.0 / (1 << 30), std::nextafter(1.0, 0.0)}) {
     Dirty(1);
     platform.Fixed = r;
     ShuffleDeck1(game);
