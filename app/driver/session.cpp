@@ -82,6 +82,7 @@ void Session::Execute(const Command& c) {
   const Verb* verb = nullptr;
   for (const Verb& v : kVerbs)
     if (v.Name == c.Verb) verb = &v;
+  if (c.Verb.empty()) return Error("a command starts at the beginning of its line");
   if (verb == nullptr) return Error("unknown command " + c.Verb);
   if (!started_ && verb->Run != &Session::Start) return Error("the game has not started yet");
   if (boxUp_ && !verb->UnderBox) return Error("a message box is up");
