@@ -14,10 +14,13 @@ namespace {
 constexpr const char* kPlayer1Caption = "for Player 1";
 constexpr const char* kPlayer2Caption = "for Player 2";
 
-enum class Arrow { wtog, gtow, gtop, ptog, wealthtograin, graintowealth, wealthtoweapon, weapontowealh };
+enum class Arrow {
+  wtog, gtow, gtop, ptog, wealthtograin, graintowealth, wealthtoweapon, weapontowealh
+};
 
-// What an arrow does to ptog after its exchange, whether or not it happened.
-enum class PtogRule { None, ShowIfNewcomers, HideIfNoNewcomers };
+// What an arrow does to ptog after its exchange, whether or not it happened:
+// leaves it, shows it when the kingdom has newcomers, hides it when none.
+enum class PtogRule { Leave, ShowIfAny, HideIfNone };
 
 // One row per arrow. The exchange happens when `need` >= `least`; the changes
 // are in stored units and saturate.
@@ -29,17 +32,22 @@ struct Trade {
   PtogRule ptog;
 };
 
+constexpr auto kGrain = &KingdomState::Grain;
+constexpr auto kWealth = &KingdomState::Wealth;
+constexpr auto kWeapons = &KingdomState::Weapons;
+constexpr auto kNewcomers = &KingdomState::Newcomers;
+
 // clang-format off
 constexpr Trade kTrades[] = {
-  // arrow                  need                      least grain people new weap wealth  ptog
-  {Arrow::wtog,           &KingdomState::Wealth,    1,    +1,   0,    0,  0,   -1, PtogRule::None},
-  {Arrow::gtow,           &KingdomState::Grain,     1,    -1,   0,    0,  0,   +1, PtogRule::None},
-  {Arrow::gtop,           &KingdomState::Grain,     1,    -1,  +1,   +1,  0,    0, PtogRule::ShowIfNewcomers},
-  {Arrow::ptog,           &KingdomState::Newcomers, 1,    +1,  -1,   -1,  0,    0, PtogRule::HideIfNoNewcomers},
-  {Arrow::wealthtograin,  &KingdomState::Wealth,    1,    +1,   0,    0,  0,   -1, PtogRule::None},
-  {Arrow::graintowealth,  &KingdomState::Grain,     1,    -1,   0,    0,  0,   +1, PtogRule::None},
-  {Arrow::wealthtoweapon, &KingdomState::Wealth,    5,     0,   0,    0, +1,   -5, PtogRule::None},
-  {Arrow::weapontowealh,  &KingdomState::Weapons,   1,     0,   0,    0, -1,   +5, PtogRule::None},
+  // arrow                 need        least grain people new weapons wealth ptog
+  {Arrow::wtog,           kWealth,    1,    +1,    0,   0,   0,     -1, PtogRule::Leave},
+  {Arrow::gtow,           kGrain,     1,    -1,    0,   0,   0,     +1, PtogRule::Leave},
+  {Arrow::gtop,           kGrain,     1,    -1,   +1,  +1,   0,      0, PtogRule::ShowIfAny},
+  {Arrow::ptog,           kNewcomers, 1,    +1,   -1,  -1,   0,      0, PtogRule::HideIfNone},
+  {Arrow::wealthtograin,  kWealth,    1,    +1,    0,   0,   0,     -1, PtogRule::Leave},
+  {Arrow::graintowealth,  kGrain,     1,    -1,    0,   0,   0,     +1, PtogRule::Leave},
+  {Arrow::wealthtoweapon, kWealth,    5,     0,    0,   0,  +1,     -5, PtogRule::Leave},
+  {Arrow::weapontowealh,  kWeapons,   1,     0,    0,   0,  -1,     +5, PtogRule::Leave},
 };
 // clang-format on
 
@@ -67,13 +75,13 @@ void ArrowClick(Game& game, Arrow arrow) {
   }
   const KingdomState& now = game.s.Kingdom(PostPlayer(game));
   switch (t.ptog) {
-    case PtogRule::ShowIfNewcomers:
+    case PtogRule::ShowIfAny:
       if (now.Newcomers > 0) game.w.ptog.Visible = true;
       break;
-    case PtogRule::HideIfNoNewcomers:
+    case PtogRule::HideIfNone:
       if (now.Newcomers == 0) game.w.ptog.Visible = false;
       break;
-    case PtogRule::None: break;
+    case PtogRule::Leave: break;
   }
 }
 

@@ -16,7 +16,9 @@ struct Figures {
   bool operator==(const Figures&) const = default;
 };
 
-Figures Read(const KingdomState& k) { return {k.Grain, k.People, k.Newcomers, k.Weapons, k.Wealth}; }
+Figures Read(const KingdomState& k) {
+  return {k.Grain, k.People, k.Newcomers, k.Weapons, k.Wealth};
+}
 void Write(KingdomState& k, const Figures& f) {
   k.Grain = static_cast<int16_t>(f.grain);
   k.People = static_cast<int16_t>(f.people);
