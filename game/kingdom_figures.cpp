@@ -1,7 +1,82 @@
+#include "game/kingdom_figures.h"
+
+#include <string>
+
 #include "game/events.h"
+#include "ui/int16.h"
 
 namespace qm {
 
-std::span<const HandlerEntry> KingdomHandlers() { return {}; }
+namespace {
+
+// One row per figure, top to bottom in its frame. Player 1's boxes sit in the
+// frame named Player2Factors and player 2's in Player1Factors.
+struct FigureBox {
+  Control Form::*box1;
+  Control Form::*box2;
+  int16_t KingdomState::*figure;
+  int scale;  // shown value = figure x scale
+  bool army;  // the row whose reading depends on ArmyShown
+};
+
+// clang-format off
+constexpr FigureBox kBoxes[] = {
+  {&Form::txtPlayer1Grain,   &Form::txtPlayer2Grain,   &KingdomState::Grain,   10, false},
+  {&Form::txtPlayer1Wealth,  &Form::txtPlayer2Wealth,  &KingdomState::Wealth,   1, false},
+  {&Form::txtPlayer1Weapons, &Form::txtPlayer2Weapons, &KingdomState::Weapons, 10, false},
+  {&Form::txtPlayer1Army,    &Form::txtPlayer2Army,    &KingdomState::Army,    10, true},
+  {&Form::txtPlayer1People,  &Form::txtPlayer2People,  &KingdomState::People,  10, false},
+};
+// clang-format on
+
+// Computed exactly, then held to the int16 range.
+int16_t MarchingArmy(const KingdomState& k) {
+  return Sat16(static_cast<long long>(k.Army) * k.ArmyFactor + k.ArmyBonus);
+}
+
+int16_t Shown(const KingdomState& k, const FigureBox& row, ArmyShown army) {
+  if (row.army && army == ArmyShown::Marching)
+    return Sat16(static_cast<long long>(k.Army) * k.ArmyFactor * 10 + k.ArmyBonus);
+  return Mul16(k.*row.figure, row.scale);
+}
+
+}  // namespace
+
+void WriteFigureBoxes(Game& game, ArmyShown army) {
+  for (int player : {1, 2}) {
+    const KingdomState& k = game.s.Kingdom(player);
+    for (const FigureBox& row : kBoxes)
+      (game.w.*(player == 1 ? row.box1 : row.box2)).Text = std::to_string(Shown(k, row, army));
+  }
+}
+
+void KingdomGotFocus(Game& game) { WriteFigureBoxes(game, ArmyShown::Standing); }
+
+void MarchFSCommand(Game& game, int player, const std::string& command) {
+  if (command != "march") return;
+  KingdomState& k = game.s.Kingdom(player);
+  k.MarchStrength = MarchingArmy(k);
+}
+
+void Player1MarchFSCommand(Game& game, const std::string& command) {
+  MarchFSCommand(game, 1, command);
+}
+void Player2marchFSCommand(Game& game, const std::string& command) {
+  MarchFSCommand(game, 2, command);
+}
+
+namespace {
+
+const HandlerEntry kHandlers[] = {
+    {"Kingdom", EventKind::GotFocus, [](Game& g, Control&, EventArgs&) { KingdomGotFocus(g); }},
+    {"player1March", EventKind::FSCommand,
+     [](Game& g, Control&, EventArgs& a) { Player1MarchFSCommand(g, a.Command); }},
+    {"Player2march", EventKind::FSCommand,
+     [](Game& g, Control&, EventArgs& a) { Player2marchFSCommand(g, a.Command); }},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> KingdomHandlers() { return kHandlers; }
 
 }  // namespace qm
