@@ -87,6 +87,12 @@ constexpr Design Arrow(double l, double t, bool visible = true) {
   X(TradingPost, Form1, (Design{.left = 3600, .top = 1320, .width = 5310, .height = 5310, .back = design::kWhite, .picW = 350, .picH = 350})) \
   X(Label1, TradingPost, (Design{.kind = design::K::Label, .left = 1170, .top = 135, .width = 2940, .height = 555, .text = "Trading Post", .visible = true, .font = 24, .bold = true, .transparent = true})) \
   X(TradePlayer, TradingPost, (Design{.kind = design::K::Label, .left = 1185, .top = 645, .width = 2790, .height = 555, .text = "For Player ?", .visible = true, .font = 24, .bold = true, .transparent = true})) \
+  X(TradeGrain, TradingPost, (design::Figure(2010, 2115, 1080, 555, 24, Align::Center))) \
+  X(TradeWealth, TradingPost, (design::Figure(3615, 2130, 1080, 555, 24, Align::Center))) \
+  X(TradeWeapons, TradingPost, (design::Figure(540, 3360, 1080, 555, 24, Align::Center))) \
+  X(TradeWealth2, TradingPost, (design::Figure(2115, 3375, 1080, 555, 24, Align::Center))) \
+  X(TradeGrain2, TradingPost, (design::Figure(3675, 3420, 1080, 555, 24, Align::Center))) \
+  X(TradeDone, TradingPost, (design::Button(1875, 4320, 1425, 360, "Done", true))) \
   X(postpic, TradingPost, (Design{.left = 405, .top = 1335, .width = 4485, .height = 2820, .visible = true, .back = design::kWhite, .picW = 295, .picH = 137})) \
   X(TradePeople, postpic, (design::Figure(105, 780, 1080, 555, 24, Align::Center))) \
   X(gtop, postpic, (design::Arrow(840, 180))) \
@@ -97,12 +103,6 @@ constexpr Design Arrow(double l, double t, bool visible = true) {
   X(weapontowealh, postpic, (design::Arrow(1335, 1485))) \
   X(graintowealth, postpic, (design::Arrow(2520, 1470))) \
   X(wealthtograin, postpic, (design::Arrow(3030, 1470))) \
-  X(TradeGrain, TradingPost, (design::Figure(2010, 2115, 1080, 555, 24, Align::Center))) \
-  X(TradeWealth, TradingPost, (design::Figure(3615, 2130, 1080, 555, 24, Align::Center))) \
-  X(TradeWeapons, TradingPost, (design::Figure(540, 3360, 1080, 555, 24, Align::Center))) \
-  X(TradeWealth2, TradingPost, (design::Figure(2115, 3375, 1080, 555, 24, Align::Center))) \
-  X(TradeGrain2, TradingPost, (design::Figure(3675, 3420, 1080, 555, 24, Align::Center))) \
-  X(TradeDone, TradingPost, (design::Button(1875, 4320, 1425, 360, "Done", true))) \
   \
   X(GameOver, Form1, (Design{.left = 3480, .top = 1920, .width = 5415, .height = 3615})) \
   X(Label4, GameOver, (Design{.kind = design::K::Label, .left = 720, .top = 240, .width = 3855, .height = 735, .text = "Game Over", .visible = true, .font = 18, .bold = true, .align = Align::Center})) \
