@@ -1,0 +1,15 @@
+#pragma once
+// "Cast": a human player's chains become that player's cast list, one spell
+// per chain, and the hand is spent for the rest of the year.
+#include "game/game.h"
+
+namespace qm {
+
+// Player 1's failed chains cost people, with a message each; player 2's turn
+// into rogue spells. Player 1 keeps the highest spy level reached, player 2
+// takes the last one cast.
+void CollectSpells(Game& game, int player);
+inline void CollectSpells1(Game& game) { CollectSpells(game, 1); }
+inline void CollectSpells2(Game& game) { CollectSpells(game, 2); }
+
+}  // namespace qm

@@ -1,0 +1,40 @@
+#pragma once
+// What a chain of cards is worth: its points in one element, and how far it
+// runs in one time of day and in the season being played. Both the players'
+// laid-out chains and the computer's chains are measured here.
+#include <cstdint>
+#include <span>
+
+#include "game/game.h"
+
+namespace qm {
+
+struct ChainScore {
+  int Points = 0;          // one element's sum; minus the total when mixed
+  int ChainElement = 0;    // 1..6; -1 mixed; 0 every sum 0 or no chain; 99 "*"
+  int TimeOfDayRun = 0;    // cards, or -1 once a card breaks the run
+  int FirstTimeOfDay = 0;  // of the first card; 0 for card 0
+  int SeasonRun = 0;       // cards, or -1 once a card is of another season
+};
+
+inline constexpr int kChainElementMixed = -1;
+inline constexpr int kChainElementTaken = 99;  // the slot belongs to an earlier chain
+
+// Scores the cards of one chain, in chain order; a card may stand twice.
+ChainScore ScoreChain(std::span<const int16_t> cards, int currentSeason);
+
+using ScoreTable = Grid<Cell, 5, 12>;  // (field, chain)
+
+// Writes a chain's score into column c. A chain whose sums are all 0 leaves
+// Points empty, and a first card without a time of day leaves FirstTimeOfDay empty.
+void WriteChainScore(ScoreTable& scores, int c, const ChainScore& score);
+ChainScore ReadChainScore(const ScoreTable& scores, int c);
+// Every field of every column 0.
+void ZeroChainScores(ScoreTable& scores);
+
+// Scores the player's chains from the chain table and the hand list.
+void ScoreChains(Game& game, int player);
+inline void ScoreChains1(Game& game) { ScoreChains(game, 1); }
+inline void ScoreChains2(Game& game) { ScoreChains(game, 2); }
+
+}  // namespace qm

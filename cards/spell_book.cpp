@@ -1,0 +1,20 @@
+#include "cards/spell_book.h"
+
+#include "cards/chain_spells.h"
+#include "cards/spell_catalogue.h"
+
+namespace qm {
+
+void RefillSpellBook1(Game& game) {
+  std::vector<std::string>& items = game.w.SpellBook1List.Items;
+  items.clear();
+  for (int h = 1; h <= 12; ++h) {
+    const ChainSpells spells = SpellsOfChain(ReadChainScore(game.s.ChainScores1, h), game.s.CurrentSeason);
+    // A test whose value the catalogue does not hold (a card counted twice
+    // during the picks) lists nothing.
+    for (std::string_view id : {spells.Element, spells.TimeOfDay, spells.Season})
+      if (!id.empty()) items.emplace_back(SpellName(id));
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,149 @@
+#include "cards/chains.h"
+
+#include <gtest/gtest.h>
+
+#include "support/card_layout.h"
+
+namespace qm {
+namespace {
+
+
+struct ChainsTest : test::CardLayout, ::testing::Test {};
+
+TEST_F(ChainsTest, WalkFollowsEachOverlapListDepthFirst) {
+  // Slot 1 overlaps 2 and 3; slot 2 also overlaps 4; 3 and 4 lie apart.
+  Lay(1, 1, 0, 0);
+  Lay(1, 2, 800, 500);
+  Lay(1, 3, -800, 500);
+  Lay(1, 4, 1600, 1000);
+  FindChains1(game);
+  EXPECT_EQ(OverlapList(1, 1), (std::vector<int>{2, 3}));
+  EXPECT_EQ(OverlapList(1, 2), (std::vector<int>{1, 4}));
+  EXPECT_EQ(ChainSlots(1, 1), (std::vector<int>{1, 2, 4, 3}));
+  for (int h : {2, 3, 4}) EXPECT_TRUE(Starred(1, h)) << h;
+  EXPECT_EQ(s.ChainLen, 1);  // the last chain walked: slot 12, alone
+}
+
+TEST_F(ChainsTest, CardLaidAcrossTwoChainsJoinsThem) {
+  Lay(1, 1, 0, 0);
+  Lay(1, 2, 800, 500);
+  Lay(1, 3, 3200, 0);
+  Lay(1, 4, 4000, 500);
+  Lay(1, 5, 2000, 1000);  // over cards 2 and 3 only
+  FindChains1(game);
+  EXPECT_EQ(OverlapList(1, 5), (std::vector<int>{2, 3}));
+  EXPECT_EQ(ChainSlots(1, 1), (std::vector<int>{1, 2, 5, 3, 4}));
+  for (int h : {2, 3, 4, 5}) EXPECT_TRUE(Starred(1, h)) << h;
+}
+
+TEST_F(ChainsTest, OnlyACornerStrictlyInsideCountsAsOverlap) {
+  struct Case { const char* what; double left, top; bool overlap; };
+  const Case cases[] = {
+      {"dropped on it", 800, 500, true},
+      {"up and to the left", -800, -500, true},
+      {"same Left", 0, 1000, false},
+      {"same Top", 1000, 0, false},
+      {"same rectangle", 0, 0, false},
+      {"corner on the right edge", 1230, 500, false},
+      {"corner on the bottom edge", 800, 1950, false},
+      {"corner on the bottom-right corner", 1230, 1950, false},
+      {"one twip inside", 1229, 1949, true},
+  };
+  for (const Case& c : cases) {
+    Lay(1, 1, 0, 0);
+    Lay(1, 2, c.left, c.top);
+    FindChains1(game);
+    if (c.overlap) {
+      EXPECT_EQ(OverlapList(1, 1), (std::vector<int>{2})) << c.what;
+      EXPECT_EQ(OverlapList(1, 2), (std::vector<int>{1})) << c.what;
+      EXPECT_EQ(ChainSlots(1, 1), (std::vector<int>{1, 2})) << c.what;
+      EXPECT_TRUE(Starred(1, 2)) << c.what;
+    } else {
+      EXPECT_TRUE(OverlapList(1, 1).empty()) << c.what;
+      EXPECT_TRUE(OverlapList(1, 2).empty()) << c.what;
+      EXPECT_EQ(ChainSlots(1, 1), (std::vector<int>{1})) << c.what;
+      EXPECT_EQ(ChainSlots(1, 2), (std::vector<int>{2})) << c.what;
+    }
+  }
+}
+
+TEST_F(ChainsTest, TwelveCardsInTheHandGridMakeTwelveChains) {
+  const int cards[] = {4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48};
+  for (int i = 0; i < 12; ++i) Lay(1, cards[i], (i % 4) * 1500, (i / 4) * 2400);
+  FindChains1(game);
+  for (int h = 1; h <= 12; ++h) {
+    EXPECT_EQ(ChainSlots(1, h), (std::vector<int>{h}));
+    EXPECT_EQ(s.InChain1(h).Num(), 1);
+  }
+}
+
+TEST_F(ChainsTest, HandListIsInAscendingCardNumber) {
+  Lay(1, 40, 0, 0);
+  Lay(1, 3, Apart(1), 0);
+  Lay(1, 17, Apart(2), 0);
+  FindChains1(game);
+  EXPECT_EQ(HandList(1), (std::vector<int>{3, 17, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(ChainsTest, UnwrittenSlotsAreCardZeroAtTheTemplatesPlace) {
+  // Three cards: slots 4 to 12 hold card 0, all nine on the template's
+  // rectangle. They do not overlap each other, but a card laid across the
+  // template's place overlaps every one of them.
+  Lay(1, 1, 0, 0);
+  Lay(1, 2, Apart(1), 0);
+  Lay(1, 3, w.Card[0].Left + 800, w.Card[0].Top + 500);
+  FindChains1(game);
+  EXPECT_TRUE(s.Hand1(4).IsBlank());
+  EXPECT_EQ(OverlapList(1, 4), (std::vector<int>{3}));
+  EXPECT_EQ(OverlapList(1, 3), (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(ChainSlots(1, 3), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(ChainSlots(1, 1), (std::vector<int>{1}));
+
+  // Moved away, the card leaves the nine template slots as chains of one.
+  Lay(1, 3, Apart(2), 0);
+  FindChains1(game);
+  for (int h = 4; h <= 12; ++h) EXPECT_EQ(ChainSlots(1, h), (std::vector<int>{h}));
+}
+
+TEST_F(ChainsTest, SlotsAfterTheLastWrittenKeepTheirCards) {
+  for (int card : {5, 6, 7, 8, 9}) Lay(1, card, Apart(card), 0);
+  FindChains1(game);
+  // A new season's first picks: two cards in the hand.
+  for (int card : {5, 6, 7, 8, 9}) s.CardState1(card) = -1;
+  s.CardState1(30) = 1;
+  s.CardState1(2) = 1;
+  // Card 30 dropped on card 7, which still stands in slot 3.
+  Lay(1, 2, Apart(20), 0);
+  Lay(1, 30, w.Card[7].Left + 800, w.Card[7].Top + 500);
+  FindChains1(game);
+  EXPECT_EQ(HandList(1), (std::vector<int>{2, 30, 7, 8, 9, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ChainCards(1, 2), (std::vector<int>{30, 7}));
+  EXPECT_TRUE(Starred(1, 3));
+}
+
+TEST_F(ChainsTest, RebuildAfterCastKeepsTheHandAndFollowsTheNewPlaces) {
+  const int cards[] = {2, 9, 17, 25, 33, 41};
+  for (int i = 0; i < 6; ++i) Lay(1, cards[i], Apart(i), 0);
+  FindChains1(game);
+  for (int card : cards) s.CardState1(card) = -1;  // cast: every card spent
+  w.Card[41].Left = w.Card[9].Left + 800;
+  w.Card[41].Top = w.Card[9].Top + 500;
+  FindChains1(game);
+  EXPECT_EQ(HandList(1), (std::vector<int>{2, 9, 17, 25, 33, 41, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ChainCards(1, 2), (std::vector<int>{9, 41}));
+  EXPECT_TRUE(Starred(1, 6));
+}
+
+TEST_F(ChainsTest, PlayersHaveTheirOwnTables) {
+  Stair(2, {1, 2}, 0, 0);
+  Lay(1, 1, 0, 0);
+  Lay(1, 2, Apart(1), 0);
+  FindChains2(game);
+  FindChains1(game);
+  EXPECT_EQ(ChainSlots(2, 1), (std::vector<int>{1, 2}));
+  EXPECT_EQ(ChainSlots(1, 1), (std::vector<int>{1}));
+  EXPECT_EQ(ChainSlots(1, 2), (std::vector<int>{2}));
+}
+
+}  // namespace
+}  // namespace qm
