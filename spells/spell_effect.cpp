@@ -1,0 +1,98 @@
+#include "spells/spell_effect.h"
+
+#include <string>
+
+#include "game/kingdom_figures.h"
+#include "ui/int16.h"
+
+namespace qm {
+
+int SpellTarget(int casterCode, int selfTarget) {
+  const bool self = selfTarget == kSelf;
+  switch (casterCode) {
+    case 1: return self ? 1 : 2;
+    case 2:
+    case 3: return self ? 2 : 1;
+    case -1: return 1;
+    case -2: return 2;
+    default: return 0;
+  }
+}
+
+int CasterNumber(int casterCode) {
+  switch (casterCode) {
+    case 1: return 1;
+    case 2:
+    case 3: return 2;
+    case -1: return -1;
+    case -2: return -2;
+    default: return 0;
+  }
+}
+
+namespace {
+
+struct MoviePlace {
+  double Left, Top, Width, Height;
+};
+
+// Where a movie plays: over player 1's kingdom, player 2's, or the board.
+constexpr MoviePlace kOverPlayer1{675, 1180, 5365, 3088};
+constexpr MoviePlace kOverPlayer2{5800, 4780, 5365, 3085};
+constexpr MoviePlace kOverBoard{1500, 1500, 8000, 6000};
+
+int16_t Floored(int16_t value, int change) {
+  const int16_t v = Add16(value, change);
+  return v < 1 ? int16_t{0} : v;
+}
+
+}  // namespace
+
+void StartSpellMovie(Game& game, double left, double top, double width, double height,
+                     const std::string& file) {
+  Control& movie = game.w.SpellEarthTideEffect;
+  movie.Left = left;
+  movie.Top = top;
+  movie.Width = width;
+  movie.Height = height;
+  movie.SetMovie(ProgramFile(game, "work", file));
+  movie.FrameNum = 1;
+  movie.Playing = true;
+  movie.Visible = true;
+  game.s.SpellBusy = 1;
+}
+
+void ShowSpellEffect(Game& game, const SpellEffect& e) {
+  Form& w = game.w;
+  game.s.SpellBusy = 1;
+  w.SpellEarthTideEffect.Visible = false;
+  if (e.Mode == Presentation::Box) {
+    w.SpellBox.Visible = true;
+    w.SpellContinue.Visible = true;
+  }
+
+  const std::string n = std::to_string(e.Caster);
+  if (e.Caster >= 1 && e.Caster <= 3)
+    w.SpellName.Text = "Player" + n + " casts \r\n" + e.Name;
+  else if (e.Caster == -1 || e.Caster == -2)
+    w.SpellName.Text = "Player" + n + " Kingdom is struck by a rogue" + e.Name;
+  w.SpellDesc.Text = e.Description;
+
+  if (e.Target == 1 || e.Target == 2) {
+    KingdomState& k = game.s.Kingdom(e.Target);
+    k.People = Floored(k.People, e.People);
+    k.Grain = Floored(k.Grain, e.Grain);
+    k.Weapons = Floored(k.Weapons, e.Weapons);
+    k.Wealth = Floored(k.Wealth, e.Wealth);
+    if (e.Mode != Presentation::Box) {
+      const MoviePlace& p = e.Mode == Presentation::BoardMovie ? kOverBoard
+                            : e.Target == 1                    ? kOverPlayer1
+                                                               : kOverPlayer2;
+      StartSpellMovie(game, p.Left + e.LeftOffset, p.Top, p.Width, p.Height, e.Movie);
+    }
+  }
+
+  WriteFigureBoxes(game, ArmyShown::Marching);
+}
+
+}  // namespace qm

@@ -1,0 +1,48 @@
+#pragma once
+// How a spell presents itself and strikes: whose kingdom, the caster shown,
+// and the announcement that changes the struck kingdom's resources.
+#include <string>
+
+#include "game/game.h"
+
+namespace qm {
+
+// The struck kingdom: -1 asks for the caster's own, any other value the other.
+constexpr int kSelf = -1;
+constexpr int kOther = 0;
+
+// The player number a caster code strikes with the self flag; 0 when the code
+// is none of 1, 2, 3, -1, -2. A rogue spell strikes its caster's own kingdom.
+int SpellTarget(int casterCode, int selfTarget);
+
+// The number shown after "Player" for a caster code: 1, 2, -1, -2; 0 for none.
+int CasterNumber(int casterCode);
+
+enum class Presentation {
+  Box = 0,           // the spell box with its Continue button
+  KingdomMovie = 1,  // the spell movie over the struck kingdom
+  BoardMovie = 2,    // the spell movie over the whole board
+};
+
+struct SpellEffect {
+  std::string Name;         // as shown
+  std::string Description;  // shown in the box
+  int People = 0, Grain = 0, Weapons = 0, Wealth = 0;  // stored units
+  int Target = 0;  // the struck player, 1 or 2; any other value strikes nothing
+  int Caster = 0;  // CasterNumber's result; 0 leaves the caption as it was
+  Presentation Mode = Presentation::Box;
+  std::string Movie;  // file name in the movie folder (movie modes)
+  int LeftOffset = 0;
+};
+
+// Presents the spell and applies its changes: sets the spell wait, writes the
+// box's captions, adds the changes to the struck kingdom (every resource
+// floored at 0), starts the movie in the movie modes and refreshes the ten
+// figure boxes. It never waits itself.
+void ShowSpellEffect(Game& game, const SpellEffect& effect);
+
+// Places the spell movie and starts the named movie from its first frame.
+void StartSpellMovie(Game& game, double left, double top, double width, double height,
+                     const std::string& file);
+
+}  // namespace qm
