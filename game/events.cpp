@@ -11,7 +11,8 @@ const std::vector<HandlerEntry>& AllHandlers() {
   static const std::vector<HandlerEntry> all = [] {
     std::vector<HandlerEntry> v;
     for (auto list : {ShellHandlers(), DealHandlers(), PlacementHandlers(), TurnHandlers(),
-                      TradingHandlers(), KingdomHandlers(), SpellHandlers()})
+                      TradingHandlers(), KingdomHandlers(), SpellHandlers(),
+                      SpellMovieHandlers()})
       v.insert(v.end(), list.begin(), list.end());
     return v;
   }();

@@ -36,6 +36,7 @@ std::span<const HandlerEntry> TurnHandlers();
 std::span<const HandlerEntry> TradingHandlers();
 std::span<const HandlerEntry> KingdomHandlers();
 std::span<const HandlerEntry> SpellHandlers();
+std::span<const HandlerEntry> SpellMovieHandlers();
 
 Handler FindHandler(const Control& c, EventKind kind);
 

@@ -1,7 +1,129 @@
+// Spells that play their own movie: Breeze over the caster's kingdom, the
+// storms over a kingdom the player picks, the mice beside the struck
+// kingdom's figures, and the whirlwinds, whose movie offers the target.
+#include <cstdint>
+#include <span>
+#include <string>
+
 #include "spells/resolve_spell.h"
+#include "spells/spell_effect.h"
+#include "spells/spell_movie_commands.h"
+#include "ui/int16.h"
 
 namespace qm {
 
-std::span<const SpellBranch> TargetedSpells() { return {}; }
+namespace {
+
+struct Place {
+  double Left, Top, Width, Height;
+};
+
+// A movie and where it plays over (or beside) each player's kingdom.
+struct MoviePlaces {
+  const char* File;
+  Place Player1, Player2;
+};
+
+// clang-format off
+constexpr MoviePlaces kBreeze{"wind 2.swf",      {675, 1180, 5365, 3088}, {5800, 4780, 5365, 3085}};
+constexpr MoviePlaces kStorm {"lightning 4.swf", {715, 1170, 5365, 3088}, {5850, 4780, 5365, 3085}};
+constexpr MoviePlaces kRain  {"rain 4.swf",      {715, 1170, 5365, 3088}, {5850, 4780, 5365, 3085}};
+constexpr MoviePlaces kMice  {"mice.swf",        {2300, 4800, 1400, 800}, {8200, 820, 1400, 800}};
+// clang-format on
+
+// Starts the movie over the player's kingdom and makes the playback wait
+// for its "clicked".
+void PlayOver(Game& game, const MoviePlaces& movie, int player) {
+  const Place& p = player == 2 ? movie.Player2 : movie.Player1;
+  StartSpellMovie(game, p.Left, p.Top, p.Width, p.Height, movie.File);
+}
+
+// A storm's loss: two of the figure, or all of it when it holds less than 3.
+int16_t TakeTwo(int16_t figure) { return figure < 3 ? int16_t{0} : Sub16(figure, 2); }
+
+void Breeze(Game& game, const std::string&, int casterCode) {
+  // A rogue breeze blows nowhere.
+  if (casterCode == 1)
+    PlayOver(game, kBreeze, 1);
+  else if (casterCode == 2 || casterCode == 3)
+    PlayOver(game, kBreeze, 2);
+}
+
+// Shows the chooser with the prompt and lets events run until the player
+// has pressed on it. False when the window closed first: the spell then
+// does nothing.
+bool ChooseKingdom(Game& game, const std::string& prompt) {
+  game.w.lblSpellName.Text = prompt;
+  game.w.ChooseK.Visible = true;
+  while (game.s.ChosenKingdom == -1 && !game.Closed) game.p.WaitEvents();
+  game.w.ChooseK.Visible = false;
+  return game.s.ChosenKingdom != -1;
+}
+
+void ThunderStorm(Game& game, const std::string& name, int casterCode) {
+  if (!ChooseKingdom(game, "Player " + std::to_string(CasterNumber(casterCode)) + " for " + name))
+    return;
+  // The lightning strikes the kingdom chosen.
+  PlayOver(game, kStorm, game.s.ChosenKingdom == 0 ? 2 : 1);
+  const int struck = game.s.ChosenKingdom == 1 ? 1 : 2;
+  KingdomState& k = game.s.Kingdom(struck);
+  k.People = TakeTwo(k.People);
+  (struck == 1 ? game.w.txtPlayer1People : game.w.txtPlayer2People).Text =
+      std::to_string(Mul16(k.People, 10));
+}
+
+void Rain(Game& game, const std::string& name, int casterCode) {
+  if (!ChooseKingdom(game, "Player " + std::to_string(casterCode) + " for " + name)) return;
+  // The rain falls on the kingdom that was not chosen.
+  PlayOver(game, kRain, game.s.ChosenKingdom == 1 ? 2 : 1);
+}
+
+void MiceInTheGranary(Game& game, const std::string&, int casterCode) {
+  const int struck = SpellTarget(casterCode, kOther);
+  // The mice run beside the figures without holding up the playback.
+  Control& movie = game.w.SpellEarthTideEffect;
+  const Place& p = struck == 2 ? kMice.Player2 : kMice.Player1;
+  movie.Visible = true;
+  movie.Left = p.Left;
+  movie.Top = p.Top;
+  movie.Width = p.Width;
+  movie.Height = p.Height;
+  movie.SetMovie(ProgramFile(game, "work", kMice.File));
+  const int player = struck == 1 ? 1 : 2;
+  KingdomState& k = game.s.Kingdom(player);
+  k.Grain = TakeTwo(k.Grain);
+  (player == 1 ? game.w.txtPlayer1Grain : game.w.txtPlayer2Grain).Text =
+      std::to_string(Mul16(k.Grain, 10));
+}
+
+// Whirlwind and Tornado: the movie over the board offers the targets and
+// its "clicked" strikes.
+void Whirlwind(Game& game, const std::string& name, int casterCode) {
+  const WhirlwindMovie* whirl = nullptr;
+  for (const WhirlwindMovie& m : kWhirlwinds)
+    if (name == m.Spell) whirl = &m;
+  if (whirl == nullptr) return;
+  game.w.WindMsgP.Visible = true;
+  game.w.WindMsgP.Text = "Player " + std::to_string(casterCode);
+  ShowSpellEffect(game, SpellEffect{.Name = name,
+                                    .Description = name,
+                                    .Target = SpellTarget(casterCode, kOther),
+                                    .Caster = CasterNumber(casterCode),
+                                    .Mode = Presentation::BoardMovie,
+                                    .Movie = whirl->Movie});
+}
+
+const SpellBranch kBranches[] = {
+    {"Breeze", &Breeze},
+    {"Thunder Storm", &ThunderStorm},
+    {"Whirlwind", &Whirlwind},
+    {"Tornado", &Whirlwind},
+    {"Mice in the Granary", &MiceInTheGranary},
+    {"Rain", &Rain},
+};
+
+}  // namespace
+
+std::span<const SpellBranch> TargetedSpells() { return kBranches; }
 
 }  // namespace qm
