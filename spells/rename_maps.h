@@ -89,8 +89,10 @@ inline constexpr LinkSpell kLinkSpells[] = {
 };
 // clang-format on
 
-// The row of a link spell for a caster's side (1 or 2), or null.
+// The row of a link spell for a caster's side (1 or 2), or null: a rogue
+// caster plays for no side.
 constexpr const LinkSpell* FindLinkSpell(std::string_view name, int side) {
+  if (side != 1 && side != 2) return nullptr;
   for (const LinkSpell& l : kLinkSpells) {
     const bool serves = l.By == CastBy::Either || (l.By == CastBy::Player1 && side == 1) ||
                         (l.By == CastBy::Player2 && side == 2);
