@@ -77,6 +77,8 @@ inline bool operator==(const Queued& a, const Queued& b) {
   return a.Name == b.Name && a.Code == b.Code;
 }
 
-inline void PrintTo(const Queued& q, std::ostream* os) { *os << "{\"" << q.Name << "\", " << q.Code << "}"; }
+inline void PrintTo(const Queued& q, std::ostream* os) {
+  *os << "{\"" << q.Name << "\", " << q.Code << "}";
+}
 
 }  // namespace qm::test

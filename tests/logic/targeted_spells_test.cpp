@@ -172,7 +172,8 @@ TEST_F(TargetedSpellsTest, RainFallsOnTheKingdomNotChosen) {
   EXPECT_TRUE(SameFigures(k2, before2));
 }
 
-TEST_F(TargetedSpellsTest, ClosingTheWindowEndsTheKingdomChoiceAndTheSpellDoesNothing) {
+// Each case closes the window of a game of its own.
+TEST(TargetedSpellsClosing, ClosingTheWindowEndsTheKingdomChoiceAndTheSpellDoesNothing) {
   for (const std::string spell : {"Thunder Storm", "Rain"}) {
     SCOPED_TRACE(spell);
     test::SpellQueueFixture f;
@@ -184,8 +185,8 @@ TEST_F(TargetedSpellsTest, ClosingTheWindowEndsTheKingdomChoiceAndTheSpellDoesNo
     EXPECT_FALSE(f.w.ChooseK.Visible);
     EXPECT_FALSE(f.w.SpellEarthTideEffect.Visible);
     EXPECT_EQ(f.s.SpellBusy, 0);
-    EXPECT_TRUE(SameFigures(f.k1, before1));
-    EXPECT_TRUE(SameFigures(f.k2, before2));
+    EXPECT_TRUE(TargetedSpellsTest::SameFigures(f.k1, before1));
+    EXPECT_TRUE(TargetedSpellsTest::SameFigures(f.k2, before2));
   }
 }
 
