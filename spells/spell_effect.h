@@ -25,13 +25,13 @@ enum class Presentation {
 };
 
 struct SpellEffect {
-  std::string Name;         // as shown
-  std::string Description;  // shown in the box
+  std::string Name = {};         // as shown
+  std::string Description = {};  // shown in the box
   int People = 0, Grain = 0, Weapons = 0, Wealth = 0;  // stored units
   int Target = 0;  // the struck player, 1 or 2; any other value strikes nothing
   int Caster = 0;  // CasterNumber's result; 0 leaves the caption as it was
   Presentation Mode = Presentation::Box;
-  std::string Movie;  // file name in the movie folder (movie modes)
+  std::string Movie = {};  // file name in the movie folder (movie modes)
   int LeftOffset = 0;
 };
 
