@@ -49,7 +49,7 @@ void BoardView::Layout() {
 
 void BoardView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor::fromRgb(art::kWindowRgb).darker(160));
+  p.fillRect(rect(), QColor::fromRgb(art::kWindowRgb));
 }
 
 }  // namespace qm

@@ -1,7 +1,9 @@
 #include "qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 #include "qt/art/art_table.h"
@@ -39,6 +41,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::Start() {
   StartUp(game_);
   SyncAll();
+  // Without a window manager to maximise it, the window still takes the screen.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
   showMaximized();
 }
 

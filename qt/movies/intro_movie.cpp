@@ -41,13 +41,13 @@ constexpr std::array<int, 6> kFanCards{8, 11, 20, 31, 37, 41};
 void Fan(QPainter& p, double seconds) {
   const double spread = Ease(seconds / 2.2);
   const double rise = Ease(seconds / 1.4);
-  const QPointF pivot(kW / 2, 520 - 70 * rise);
+  const QPointF pivot(kW / 2, 560 - 90 * rise);
   for (size_t i = 0; i < kFanCards.size(); ++i) {
     const double k = (static_cast<double>(i) - 2.5) / 2.5;  // -1 .. 1
     const double sway = 1.5 * std::sin(seconds * 1.3 + static_cast<double>(i));
     p.save();
     p.translate(pivot);
-    p.rotate(k * 36 * spread + sway * spread);
+    p.rotate(k * 52 * spread + sway * spread);
     const QRectF card(-44, -190, 88, 141);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));
