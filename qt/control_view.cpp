@@ -31,7 +31,7 @@ void ControlView::Sync(const Scale& s) {
   }
   const double fontPx = s.FontPx(control_.FontSize);
   if (rescaled || fontPx != fontPx_ || control_.Bold != bold_) {
-    w->setFont(art::SansFont(fontPx, control_.Bold));
+    w->setFont(art::ControlFont(fontPx, control_.Bold));
     fontPx_ = fontPx;
     bold_ = control_.Bold;
   }

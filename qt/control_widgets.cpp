@@ -89,6 +89,7 @@ void PictureView::paintEvent(QPaintEvent*) {
   const bool isPicture = control_.Kind == ControlKind::Picture;
   if (QColor bg = ModelColor(control_.BackColor); bg.isValid()) p.fillRect(rect(), bg);
   else if (control_.Kind == ControlKind::Form) p.fillRect(rect(), QColor::fromRgb(art::kWindowRgb));
+  else if (!pixmap_.isNull() && !isPicture) p.fillRect(rect(), QColor(24, 24, 28));  // round its picture
   else if (!isPicture) p.fillRect(rect(), palette().window());
   if (!pixmap_.isNull()) p.drawPixmap(0, 0, pixmap_);
   if (control_.Border && control_.Kind == ControlKind::Panel) {

@@ -82,7 +82,7 @@ QImage PaintMenuSlate(QSize px) {
     gold.setColorAt(1, QColor(170, 120, 30));
     p.setPen(Qt::NoPen);
     p.setBrush(gold);
-    p.drawRoundedRect(QRectF(10, 492, 250, 6), 2, 2);
+    p.drawRoundedRect(QRectF(10, 492, 132, 6), 2, 2);
   });
 }
 

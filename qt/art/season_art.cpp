@@ -26,7 +26,8 @@ void Sky(QPainter& p, QColor top, QColor bottom) {
 }
 
 // A trunk from (x, ground) up to height h, with a few boughs.
-void Tree(QPainter& p, double x, double ground, double h, double w, const QColor& bark) {
+void Tree(QPainter& p, double x, double ground, double h, double w, const QColor& bark,
+          double reach = 0.32) {
   QPainterPath trunk;
   trunk.moveTo(x - w, ground);
   trunk.cubicTo(x - w * 0.6, ground - h * 0.5, x - w * 0.4, ground - h * 0.8, x - w * 0.2, ground - h);
@@ -40,7 +41,7 @@ void Tree(QPainter& p, double x, double ground, double h, double w, const QColor
   for (int b = 0; b < 4; ++b) {
     const double y = ground - h * (0.45 + b * 0.14);
     const double dir = (b % 2 == 0) ? -1 : 1;
-    p.drawLine(QPointF(x, y), QPointF(x + dir * h * 0.32, y - h * 0.2));
+    p.drawLine(QPointF(x, y), QPointF(x + dir * h * reach, y - h * reach * 0.6));
   }
 }
 
@@ -171,7 +172,7 @@ QImage PaintWinter(QSize px) {
     const double ws[] = {9, 6, 12, 7, 10, 5, 11};
     for (int i = 0; i < 7; ++i) {
       const QColor bark = QColor(40 + i * 6, 36 + i * 5, 36 + i * 5);
-      Tree(p, xs[i], 200, 220, ws[i], bark);
+      Tree(p, xs[i], 200, 220, ws[i], bark, 0.1);
     }
     // Deep snow with drifts round the trunks.
     QPainterPath snow(QPointF(0, 170));

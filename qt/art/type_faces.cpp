@@ -16,6 +16,12 @@ QFont SansFont(double pixelSize, bool bold) {
   return Make("DejaVu Sans", QFont::SansSerif, pixelSize, bold);
 }
 
+QFont ControlFont(double pixelSize, bool bold) {
+  QFont f = SansFont(pixelSize, bold);
+  f.setStretch(82);
+  return f;
+}
+
 QFont SerifFont(double pixelSize, bool bold) {
   return Make("DejaVu Serif", QFont::Serif, pixelSize, bold);
 }
