@@ -76,15 +76,21 @@ void PictureView::SyncContent(bool rescaled) {
   if (!rescaled && control_.Picture == picture_ && size() == size_) return;
   picture_ = control_.Picture;
   size_ = size();
-  const QImage img = PictureOf(control_, scale_.factor);
-  stretch_ = !control_.Picture.empty();
-  if (img.isNull()) pixmap_ = QPixmap();
-  else if (stretch_) pixmap_ = QPixmap::fromImage(img.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-  else pixmap_ = QPixmap::fromImage(img);
+  stale_ = true;  // drawn when first painted: hidden panels cost nothing
   update();
 }
 
+void PictureView::Redraw() {
+  stale_ = false;
+  const QImage img = PictureOf(control_, scale_.factor);
+  if (img.isNull()) pixmap_ = QPixmap();
+  else if (!control_.Picture.empty())  // a picture file fills its control
+    pixmap_ = QPixmap::fromImage(img.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  else pixmap_ = QPixmap::fromImage(img);
+}
+
 void PictureView::paintEvent(QPaintEvent*) {
+  if (stale_) Redraw();
   QPainter p(this);
   const bool isPicture = control_.Kind == ControlKind::Picture;
   if (QColor bg = ModelColor(control_.BackColor); bg.isValid()) p.fillRect(rect(), bg);

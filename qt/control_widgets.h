@@ -21,8 +21,6 @@ class PictureView : public QWidget, public ControlView {
  public:
   PictureView(Control& c, ViewContext& ctx, QWidget* parent);
   QWidget* widget() override { return this; }
-  // What the picture looks like now, for the drag.
-  QPixmap Snapshot() { return grab(); }
 
  protected:
   void SyncContent(bool rescaled) override;
@@ -31,8 +29,10 @@ class PictureView : public QWidget, public ControlView {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  void Redraw();
+
   QPixmap pixmap_;
-  bool stretch_ = false;  // a picture file fills the control
+  bool stale_ = true;
   std::string picture_;
   QSize size_;
   ClickTracker click_;
