@@ -93,8 +93,10 @@ void MainWindow::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
   if (e->type() != QEvent::WindowStateChange || !isVisible()) return;
   if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
-  // Restored by the window manager: the board has one size, the screen's.
-  QTimer::singleShot(0, this, &QWidget::showMaximized);
+  // Un-maximised by the player: back to the screen's size. A window manager
+  // that never maximised it is not fought.
+  const auto* change = static_cast<QWindowStateChangeEvent*>(e);
+  if (change->oldState() & Qt::WindowMaximized) QTimer::singleShot(0, this, &QWidget::showMaximized);
 }
 
 }  // namespace qm

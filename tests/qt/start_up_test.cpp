@@ -60,5 +60,12 @@ TEST_F(WindowTest, WindowIsCaptionedWithIconAndMenuFromTheModel) {
   EXPECT_EQ(menus[0]->menu()->actions()[0]->text(), "E&xit");
 }
 
+TEST_F(WindowTest, AWindowMadeSmallerGoesBackToTheScreensSize) {
+  Open();
+  ASSERT_TRUE(window.windowState() & Qt::WindowMaximized);
+  window.showNormal();
+  QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
+}
+
 }  // namespace
 }  // namespace qm::test
