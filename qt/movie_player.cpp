@@ -22,6 +22,9 @@ void MovieView::SyncContent(bool) {
   if (control_.Movie != movie_) {
     movie_ = control_.Movie;
     spec_ = &movies::FindMovie(movie_);
+    backdrop_ = QPixmap();
+    // A backdrop covers the movie: what lies under it need not be drawn.
+    setAttribute(Qt::WA_OpaquePaintEvent, spec_->backdrop != nullptr);
     Restart(1);
   } else if (control_.FrameNum != written_) {
     Restart(control_.FrameNum);
@@ -61,6 +64,16 @@ void MovieView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
+  if (spec_->backdrop != nullptr) {
+    if (backdrop_.size() != size()) {
+      backdrop_ = QPixmap(size());
+      backdrop_.fill(Qt::transparent);
+      QPainter b(&backdrop_);
+      b.setRenderHint(QPainter::Antialiasing);
+      spec_->backdrop(b, QRectF(rect()));
+    }
+    p.drawPixmap(0, 0, backdrop_);
+  }
   spec_->paint(p, QRectF(rect()), time_);
 }
 

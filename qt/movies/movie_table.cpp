@@ -8,12 +8,12 @@ namespace {
 
 const char* ClickedOnClick(const MovieTime&, QPointF) { return "clicked"; }
 
-// Columns: file name, frames in one loop, painter, click, cues.
+// Columns: file name, frames in one loop, backdrop, painter, click, cues.
 constexpr std::array<MovieSpec, 2> kMovies{{
-    {"intro.swf", 10 * kFramesPerSecond, PaintIntro, ClickedOnClick, {}},
-    {"march.swf", 4 * kFramesPerSecond, PaintMarch, ClickMarch, {}},
+    {"intro.swf", 10 * kFramesPerSecond, PaintIntroBackdrop, PaintIntro, ClickedOnClick, {}},
+    {"march.swf", 4 * kFramesPerSecond, nullptr, PaintMarch, ClickMarch, {}},
 }};
-constexpr MovieSpec kPlain{"", 3 * kFramesPerSecond, PaintPlain, ClickedOnClick, {}};
+constexpr MovieSpec kPlain{"", 3 * kFramesPerSecond, nullptr, PaintPlain, ClickedOnClick, {}};
 
 }  // namespace
 

@@ -23,6 +23,8 @@ struct MovieTime {
 
 // Draws the movie into r.
 using MoviePainter = void (*)(QPainter& p, const QRectF& r, const MovieTime& t);
+// Draws the part of the movie that never changes; the player keeps it.
+using BackdropPainter = void (*)(QPainter& p, const QRectF& r);
 // The word a click at pos (0..1 across and down the movie) sends; null for none.
 using MovieClick = const char* (*)(const MovieTime& t, QPointF pos);
 
@@ -35,7 +37,8 @@ struct MovieCue {
 struct MovieSpec {
   const char* file;  // file name; "" for the plain animation
   int frames;        // one loop; movies loop until stopped
-  MoviePainter paint;
+  BackdropPainter backdrop;  // null for none
+  MoviePainter paint;        // drawn over the backdrop
   MovieClick click;
   std::span<const MovieCue> cues;
 };
@@ -45,6 +48,7 @@ struct MovieSpec {
 const MovieSpec& FindMovie(std::string_view path);
 
 // The animations, one file each.
+void PaintIntroBackdrop(QPainter& p, const QRectF& r);
 void PaintIntro(QPainter& p, const QRectF& r, const MovieTime& t);
 void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t);
 const char* ClickMarch(const MovieTime& t, QPointF pos);
