@@ -34,7 +34,7 @@ class MovieView : public QWidget, public ControlView {
   void UpdateTimer();
 
   const movies::MovieSpec* spec_;
-  QPixmap backdrop_;  // the spec's backdrop at the widget's size
+  QPixmap backdrop_;  // the movie's backdrop at the widget's size
   std::string movie_;
   movies::MovieTime time_;
   int written_ = 0;  // the FrameNum last written to the control
