@@ -1,7 +1,102 @@
 #include "qt/main_window.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+#include "qt/art/art_table.h"
+
 namespace qm {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) { setWindowTitle("Quillmere"); }
+namespace {
+
+QIcon WindowIcon() {
+  QIcon icon;
+  for (int px : {16, 24, 32, 48, 64, 128})
+    icon.addPixmap(QPixmap::fromImage(art::PaintWindowIcon(QSize(px, px))));
+  return icon;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Game& game, QtPlatform& platform, QWidget* parent)
+    : QMainWindow(parent), game_(game), bridge_(game), ctx_{bridge_, {}} {
+  setWindowTitle(QString::fromStdString(game.w.Form1.Text));
+  setWindowIcon(WindowIcon());
+
+  board_ = new BoardView(game, ctx_, this);
+  setCentralWidget(board_);
+  drag_ = new DragController(bridge_, *board_);
+  ctx_.beginDrag = [this](Control& source, QPointF global) { drag_->Begin(source, global); };
+  BuildMenus();
+
+  bridge_.SetSync([this] { SyncAll(); });
+  platform.Attach(game, this, [this] { SyncAll(); });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Start() {
+  StartUp(game_);
+  SyncAll();
+  // Without a window manager to maximise it, the window still takes the screen.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+  showMaximized();
+}
+
+void MainWindow::BuildMenus() {
+  for (Control* m : game_.w.Form1.Children) {
+    if (m->Kind != ControlKind::Menu) continue;
+    QMenu* menu = menuBar()->addMenu(QString::fromStdString(m->Text));
+    menus_.emplace_back(m, menu->menuAction());
+    for (Control* item : m->Children) {
+      QAction* a = menu->addAction(QString::fromStdString(item->Text));
+      menus_.emplace_back(item, a);
+      connect(a, &QAction::triggered, this, [this, item] { bridge_.Raise(*item, EventKind::Click); });
+    }
+  }
+}
+
+void MainWindow::SyncMenus() {
+  for (auto& [c, action] : menus_) {
+    if (action->isVisible() != c->Visible) action->setVisible(c->Visible);
+    const QString text = QString::fromStdString(c->Text);
+    if (action->text() != text) action->setText(text);
+  }
+}
+
+void MainWindow::SyncAll() {
+  board_->mirror().Sync();
+  SyncMenus();
+  if (game_.Closed && isVisible() && !closeQueued_) {
+    // Closed by the game (its Exit): close the window once the handler is done.
+    closeQueued_ = true;
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  if (!game_.Closed) {
+    const bool closed = RequestClose(game_);
+    SyncAll();
+    if (!closed) {
+      e->ignore();
+      return;
+    }
+  }
+  e->accept();
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || !isVisible()) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+  // Un-maximised by the player: back to the screen's size. A window manager
+  // that never maximised it is not fought.
+  const auto* change = static_cast<QWindowStateChangeEvent*>(e);
+  if (change->oldState() & Qt::WindowMaximized) QTimer::singleShot(0, this, &QWidget::showMaximized);
+}
 
 }  // namespace qm

@@ -1,0 +1,22 @@
+#pragma once
+// The pictures this front end draws itself, each at the pixel size it is
+// given (the design's size times the board's scale).
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+namespace qm::art {
+
+// The window's own background, around and between the panels.
+inline constexpr QRgb kWindowRgb = 0xFF1C2027;
+
+QImage PaintMenuSlate(QSize px);
+QImage PaintSpring(QSize px);
+QImage PaintSummer(QSize px);
+QImage PaintAutumn(QSize px);
+QImage PaintWinter(QSize px);
+QImage PaintBook(QSize px);
+QImage PaintKingdomChooser(QSize px);
+QImage PaintCloth(QSize px);
+
+}  // namespace qm::art

@@ -1,0 +1,15 @@
+#pragma once
+// The type faces the program draws and writes with. The design's
+// "MS Sans Serif" is not on the machines we ship to; DejaVu Sans stands in.
+#include <QFont>
+
+namespace qm::art {
+
+QFont SansFont(double pixelSize, bool bold = false);
+// The controls' face: DejaVu Sans narrowed to about the width of the
+// design's own face, so that captions fit the places the design gives them.
+QFont ControlFont(double pixelSize, bool bold = false);
+// The serif face of painted titles and card numerals.
+QFont SerifFont(double pixelSize, bool bold = true);
+
+}  // namespace qm::art

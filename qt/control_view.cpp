@@ -1,0 +1,59 @@
+#include "qt/control_view.h"
+
+#include "qt/art/type_faces.h"
+
+namespace qm {
+
+int ButtonCode(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+int ShiftCode(Qt::KeyboardModifiers m) {
+  return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
+         (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+void ControlView::Sync(const Scale& s) {
+  QWidget* w = widget();
+  const bool rescaled = !synced_ || s.factor != scale_.factor;
+  scale_ = s;
+  if (control_.Kind != ControlKind::Form) {  // the board view places the window's own
+    const QRect r = s.Rect(control_);
+    if (!synced_ || r != rect_) {
+      w->setGeometry(r);
+      rect_ = r;
+    }
+  }
+  const double fontPx = s.FontPx(control_.FontSize);
+  if (rescaled || fontPx != fontPx_ || control_.Bold != bold_) {
+    w->setFont(art::ControlFont(fontPx, control_.Bold));
+    fontPx_ = fontPx;
+    bold_ = control_.Bold;
+  }
+  SyncContent(rescaled);
+  if (!synced_ || control_.Visible != visible_) {
+    w->setVisible(control_.Visible);
+    visible_ = control_.Visible;
+  }
+  synced_ = true;
+}
+
+bool ControlView::PressDown(const QMouseEvent& e) {
+  EventArgs a;
+  a.Button = ButtonCode(e.button());
+  a.Shift = ShiftCode(e.modifiers());
+  a.X = scale_.Twips(e.position().x());
+  a.Y = scale_.Twips(e.position().y());
+  ctx_.bridge.Raise(control_, EventKind::MouseDown, a);
+  Control* dragged = ctx_.bridge.game().Dragging;
+  if (dragged == nullptr || ctx_.bridge.game().Closed) return false;
+  if (ctx_.beginDrag) ctx_.beginDrag(*dragged, e.globalPosition());
+  return true;
+}
+
+}  // namespace qm

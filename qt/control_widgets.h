@@ -1,0 +1,125 @@
+#pragma once
+// One widget class per kind of control.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "qt/control_view.h"
+
+namespace qm {
+
+// Makes the view of c as a child of parent (the window itself when c is
+// Form1); null for the menus, which live in the menu bar.
+ControlView* MakeView(Control& c, ViewContext& ctx, QWidget* parent);
+
+// Panels and pictures: a background, a picture, presses, clicks and drags.
+class PictureView : public QWidget, public ControlView {
+  Q_OBJECT
+ public:
+  PictureView(Control& c, ViewContext& ctx, QWidget* parent);
+  QWidget* widget() override { return this; }
+
+ protected:
+  void SyncContent(bool rescaled) override;
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  void Redraw();
+
+  QPixmap pixmap_;
+  bool stale_ = true;
+  std::string picture_;
+  QSize size_;
+  ClickTracker click_;
+};
+
+class LabelView : public QLabel, public ControlView {
+  Q_OBJECT
+ public:
+  LabelView(Control& c, ViewContext& ctx, QWidget* parent);
+  QWidget* widget() override { return this; }
+
+ protected:
+  void SyncContent(bool rescaled) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  std::string text_;
+  bool first_ = true;
+  ClickTracker click_;
+};
+
+class LineTextView : public QLineEdit, public ControlView {
+  Q_OBJECT
+ public:
+  LineTextView(Control& c, ViewContext& ctx, QWidget* parent);
+  QWidget* widget() override { return this; }
+
+ protected:
+  void SyncContent(bool rescaled) override;
+};
+
+class MultiTextView : public QPlainTextEdit, public ControlView {
+  Q_OBJECT
+ public:
+  MultiTextView(Control& c, ViewContext& ctx, QWidget* parent);
+  QWidget* widget() override { return this; }
+
+ protected:
+  void SyncContent(bool rescaled) override;
+
+ private:
+  std::string text_;
+  bool first_ = true;
+  bool syncing_ = false;
+};
+
+class ButtonView : public QPushButton, public ControlView {
+  Q_OBJECT
+ public:
+  ButtonView(Control& c, ViewContext& ctx, QWidget* parent);
+  QWidget* widget() override { return this; }
+
+ protected:
+  void SyncContent(bool rescaled) override;
+};
+
+class ListView : public QListWidget, public ControlView {
+  Q_OBJECT
+ public:
+  ListView(Control& c, ViewContext& ctx, QWidget* parent);
+  QWidget* widget() override { return this; }
+
+ protected:
+  void SyncContent(bool rescaled) override;
+
+ private:
+  std::vector<std::string> items_;
+  bool first_ = true;
+};
+
+class ComboView : public QComboBox, public ControlView {
+  Q_OBJECT
+ public:
+  ComboView(Control& c, ViewContext& ctx, QWidget* parent);
+  QWidget* widget() override { return this; }
+
+ protected:
+  void SyncContent(bool rescaled) override;
+
+ private:
+  std::vector<std::string> items_;
+  bool first_ = true;
+};
+
+// Texts of the model (lines end in CR LF) and of the widgets.
+QString ToWidgetText(const std::string& s);
+std::string ToModelText(const QString& s);
+
+}  // namespace qm

@@ -1,0 +1,89 @@
+#include "qt/drag.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qm {
+
+DragController::DragController(EventBridge& bridge, BoardView& board)
+    : QObject(&board), bridge_(bridge), board_(board) {}
+
+void DragController::Begin(Control& source, QPointF global) {
+  QWidget* w = board_.mirror().WidgetOf(source);
+  if (Active() || w == nullptr) return;
+  source_ = &source;
+  grab_ = w->mapFromGlobal(global);
+
+  // The card's own picture, a little lifted, follows the pointer.
+  const QPixmap face = w->grab();
+  QPixmap lifted(face.size() + QSize(6, 6));
+  lifted.fill(Qt::transparent);
+  {
+    QPainter p(&lifted);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawRoundedRect(QRectF(5, 6, face.width(), face.height()), 6, 6);
+    p.setOpacity(0.9);
+    p.drawPixmap(0, 0, face);
+  }
+  ghost_ = new QLabel(&board_);
+  ghost_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  ghost_->setPixmap(lifted);
+  ghost_->resize(lifted.size());
+  Move(global);
+  ghost_->show();
+  ghost_->raise();
+  qApp->installEventFilter(this);
+}
+
+void DragController::Move(QPointF global) {
+  if (ghost_) ghost_->move((board_.mapFromGlobal(global) - grab_).toPoint());
+}
+
+DragController::Target DragController::TargetAt(QPointF global) const {
+  const QPointF local = board_.mapFromGlobal(global);
+  if (!board_.rect().contains(local.toPoint())) return {};
+  const double perTwip = board_.scale().PxPerTwip();
+  QWidget* hit = board_.childAt(local.toPoint());
+  Control* c = hit ? board_.mirror().ControlOf(hit) : nullptr;
+  if (c == nullptr) return {&bridge_.game().w.Form1, board_.ToWindowTwips(local)};
+  const QWidget* cw = board_.mirror().WidgetOf(*c);
+  return {c, cw->mapFromGlobal(global) / perTwip};
+}
+
+void DragController::Drop(QPointF global) {
+  qApp->removeEventFilter(this);
+  if (ghost_) {
+    ghost_->hide();
+    ghost_->deleteLater();
+  }
+  Control* source = std::exchange(source_, nullptr);
+  const Target t = TargetAt(global);
+  if (t.control != nullptr) {
+    EventArgs a;
+    a.Source = source;
+    a.X = t.twips.x();
+    a.Y = t.twips.y();
+    a.Button = 1;
+    bridge_.Raise(*t.control, EventKind::DragDrop, a);
+  }
+  bridge_.game().Dragging = nullptr;
+  bridge_.Sync();
+}
+
+bool DragController::eventFilter(QObject*, QEvent* e) {
+  if (!Active()) return false;
+  switch (e->type()) {
+    case QEvent::MouseMove: Move(static_cast<QMouseEvent*>(e)->globalPosition()); break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonPress:  // a release we never saw
+      Drop(static_cast<QMouseEvent*>(e)->globalPosition());
+      break;
+    default: break;
+  }
+  return false;
+}
+
+}  // namespace qm

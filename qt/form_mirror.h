@@ -1,0 +1,44 @@
+#pragma once
+// Keeps one widget per control of the window in step with the control
+// model: made on first sight (the cards loaded at run time too), stacked as
+// the model stacks them, and updated where a property changed.
+#include <unordered_map>
+#include <vector>
+
+#include "qt/control_view.h"
+
+namespace qm {
+
+class FormMirror {
+ public:
+  // host: the widget that holds the window's own (Form1's) widget.
+  FormMirror(Game& game, ViewContext& ctx, QWidget* host);
+  FormMirror(const FormMirror&) = delete;
+  FormMirror& operator=(const FormMirror&) = delete;
+
+  void SetScale(double factor);
+  const Scale& scale() const { return scale_; }
+
+  // Brings every widget in step with the model.
+  void Sync();
+
+  QWidget* board() const { return WidgetOf(game_.w.Form1); }
+  ControlView* ViewOf(const Control& c) const;
+  QWidget* WidgetOf(const Control& c) const;
+  // The control whose widget w is or lies inside; null for none.
+  Control* ControlOf(const QWidget* w) const;
+
+ private:
+  void SyncTree(Control& c, QWidget* parentWidget);
+
+  Game& game_;
+  ViewContext& ctx_;
+  QWidget* host_;
+  Scale scale_;
+  bool syncing_ = false;
+  std::unordered_map<const Control*, ControlView*> views_;
+  std::unordered_map<const QWidget*, ControlView*> byWidget_;
+  std::unordered_map<const Control*, std::vector<Control*>> stacked_;  // children order applied
+};
+
+}  // namespace qm

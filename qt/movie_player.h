@@ -1,0 +1,46 @@
+#pragma once
+// The movie player: plays the animation its control's Movie names, keeps
+// FrameNum and Playing, and sends the movie's words as FSCommand events.
+#include <QBasicTimer>
+
+#include "qt/control_view.h"
+#include "qt/movies/movie_table.h"
+
+namespace qm {
+
+class MovieView : public QWidget, public ControlView {
+  Q_OBJECT
+ public:
+  MovieView(Control& c, ViewContext& ctx, QWidget* parent);
+  QWidget* widget() override { return this; }
+
+  const movies::MovieSpec& spec() const { return *spec_; }
+  bool Running() const { return timer_.isActive(); }
+  // The movie sends a word: the control's FSCommand event.
+  void Send(const char* command);
+
+ protected:
+  void SyncContent(bool rescaled) override;
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void timerEvent(QTimerEvent* e) override;
+  void showEvent(QShowEvent*) override;
+  void hideEvent(QHideEvent*) override;
+
+ private:
+  void Restart(int frame);
+  int Frame() const { return time_.tick % spec_->frames + 1; }
+  void UpdateTimer();
+
+  const movies::MovieSpec* spec_;
+  QPixmap backdrop_;  // the movie's backdrop at the widget's size
+  std::string movie_;
+  movies::MovieTime time_;
+  int written_ = 0;  // the FrameNum last written to the control
+  bool playing_ = false;
+  bool pressed_ = false;
+  QBasicTimer timer_;
+};
+
+}  // namespace qm

@@ -1,0 +1,189 @@
+// The intro: the game's title over a night sky while a hand of the six
+// elements fans out; it waits for the player's click.
+#include <QPainterPath>
+
+#include <array>
+#include <cmath>
+
+#include "qt/art/card_face.h"
+#include "qt/art/type_faces.h"
+#include "qt/movies/movie_table.h"
+
+namespace qm::movies {
+
+namespace {
+
+constexpr double kW = 800, kH = 567;  // design pixels; the menu shows the upper 513
+
+double Ease(double x) {
+  x = std::clamp(x, 0.0, 1.0);
+  return 1 - std::pow(1 - x, 3);
+}
+
+// A fixed scatter of stars.
+void Stars(QPainter& p) {
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 140; ++i) {
+    const unsigned h = static_cast<unsigned>(i) * 2654435761u;
+    const double x = (h % 7919) / 7919.0 * kW;
+    const double y = ((h >> 13) % 4099) / 4099.0 * kH * 0.8;
+    const double phase = (h % 628) / 100.0;
+    const double glow = 0.55 + 0.45 * std::sin(phase);
+    const double size = 0.6 + (h % 3) * 0.45;
+    p.setBrush(QColor(255, 250, 230, static_cast<int>(90 + 150 * glow)));
+    p.drawEllipse(QPointF(x, y), size, size);
+  }
+}
+
+// One card of each element at its highest points, for the fan.
+constexpr std::array<int, 6> kFanCards{8, 11, 20, 31, 37, 41};
+const QRectF kFanCard(-44, -190, 88, 141);
+
+// The painter's pixels for one design pixel.
+double DeviceScale(const QPainter& p) { return std::sqrt(std::abs(p.worldTransform().determinant())); }
+
+// Pictures drawn once at the screen's scale and then only moved about.
+struct Cache {
+  double scale = 0;
+  std::array<QImage, 6> cards;
+  QImage title;
+  QRectF titleRect;  // design pixels
+  QImage fan;        // the open fan
+};
+Cache& Cached(double scale) {
+  static Cache cache;
+  if (cache.scale == scale) return cache;
+  cache.scale = scale;
+  cache.fan = QImage();
+  for (size_t i = 0; i < kFanCards.size(); ++i)
+    cache.cards[i] = art::CardFaceImage(kFanCards[i], (kFanCard.size() * scale).toSize());
+
+  QPainterPath title;
+  title.addText(0, 0, art::SerifFont(92), QStringLiteral("Quillmere"));
+  const QRectF b = title.boundingRect().adjusted(-6, -6, 6, 6);
+  cache.titleRect = b.translated(kW / 2 - b.center().x(), 150);  // baseline at 150
+  cache.title = QImage((b.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+  cache.title.fill(Qt::transparent);
+  QPainter t(&cache.title);
+  t.setRenderHint(QPainter::Antialiasing);
+  t.scale(scale, scale);
+  t.translate(-b.topLeft());
+  t.setPen(QPen(QColor(40, 20, 0, 180), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  t.drawPath(title);
+  QLinearGradient gold(0, b.top(), 0, b.bottom());
+  gold.setColorAt(0, QColor(255, 240, 170));
+  gold.setColorAt(0.5, QColor(230, 180, 60));
+  gold.setColorAt(1, QColor(160, 100, 20));
+  t.setPen(QPen(QColor(90, 50, 0), 1.5));
+  t.setBrush(gold);
+  t.drawPath(title);
+  return cache;
+}
+
+constexpr double kFanSeconds = 2.2;  // the fan opens, then stays
+
+void DrawFan(QPainter& p, const Cache& cache, double seconds) {
+  const double spread = Ease(seconds / kFanSeconds);
+  const double rise = Ease(seconds / 1.4);
+  const QPointF pivot(kW / 2, 560 - 90 * rise);
+  for (size_t i = 0; i < kFanCards.size(); ++i) {
+    const double k = (static_cast<double>(i) - 2.5) / 2.5;  // -1 .. 1
+    p.save();
+    p.translate(pivot);
+    p.rotate(k * 52 * spread);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.drawRoundedRect(kFanCard.translated(4, 5), 7, 7);
+    p.drawImage(kFanCard, cache.cards[i]);
+    p.restore();
+  }
+}
+
+// Turned pictures are dear to draw smoothly: while the fan opens it moves
+// too fast to tell; once open it is drawn smoothly once and kept.
+void Fan(QPainter& p, Cache& cache, double seconds) {
+  if (seconds < kFanSeconds) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    DrawFan(p, cache, seconds);
+    return;
+  }
+  if (cache.fan.isNull()) {
+    cache.fan = QImage((QSizeF(kW, kH) * cache.scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    cache.fan.fill(Qt::transparent);
+    QPainter f(&cache.fan);
+    f.setRenderHint(QPainter::Antialiasing);
+    f.setRenderHint(QPainter::SmoothPixmapTransform);
+    f.scale(cache.scale, cache.scale);
+    DrawFan(f, cache, kFanSeconds);
+  }
+  p.drawImage(QRectF(0, 0, kW, kH), cache.fan);
+}
+
+void Title(QPainter& p, const Cache& cache, double seconds) {
+  const double in = Ease(seconds / 1.6);
+  // A glint crosses the letters now and then.
+  QImage title = cache.title;
+  {
+    QPainter g(&title);
+    g.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    const double at = std::fmod(seconds, 5.0) / 5.0 * 1.6 - 0.3;
+    const double w = title.width();
+    QLinearGradient shine(w * at, 0, w * (at + 0.2), 0);
+    shine.setColorAt(0, QColor(255, 255, 255, 0));
+    shine.setColorAt(0.5, QColor(255, 255, 255, 150));
+    shine.setColorAt(1, QColor(255, 255, 255, 0));
+    g.fillRect(title.rect(), shine);
+  }
+  p.setOpacity(in);
+  p.drawImage(cache.titleRect.translated(0, -30 * (1 - in)), title);
+
+  p.setOpacity(Ease((seconds - 1.2) / 1.2));
+  p.setPen(QColor(220, 226, 255));
+  p.setFont(art::SerifFont(19, false));
+  p.drawText(QRectF(0, 168, kW, 30), Qt::AlignCenter,
+             QStringLiteral("Six elements \u00B7 Four seasons \u00B7 Two kingdoms"));
+  p.setOpacity(1);
+}
+
+void Prompt(QPainter& p, double seconds) {
+  if (seconds < 2.5) return;
+  const double pulse = 0.55 + 0.45 * std::sin((seconds - 2.5) * 3.5);
+  p.setOpacity(Ease((seconds - 2.5) / 0.8) * pulse);
+  p.setPen(QColor(255, 236, 180));
+  p.setFont(art::SansFont(20, true));
+  p.drawText(QRectF(0, 212, kW, 30), Qt::AlignCenter, QStringLiteral("Click to begin"));
+  p.setOpacity(1);
+}
+
+}  // namespace
+
+void PaintIntroBackdrop(QPainter& p, const QRectF& r) {
+  p.save();
+  p.translate(r.topLeft());
+  p.scale(r.width() / kW, r.height() / kH);
+  QLinearGradient sky(0, 0, 0, kH);
+  sky.setColorAt(0, QColor(8, 10, 34));
+  sky.setColorAt(0.6, QColor(36, 24, 70));
+  sky.setColorAt(1, QColor(70, 40, 60));
+  p.fillRect(QRectF(0, 0, kW, kH), sky);
+  QRadialGradient moon(QPointF(kW / 2, 300), 330);
+  moon.setColorAt(0, QColor(255, 210, 140, 70));
+  moon.setColorAt(1, QColor(255, 210, 140, 0));
+  p.fillRect(QRectF(0, 0, kW, kH), moon);
+  Stars(p);
+  p.restore();
+}
+
+void PaintIntro(QPainter& p, const QRectF& r, const MovieTime& t) {
+  p.save();
+  p.translate(r.topLeft());
+  p.scale(r.width() / kW, r.height() / kH);
+  Cache& cache = Cached(DeviceScale(p));
+  const double s = t.Seconds();
+  Fan(p, cache, s);
+  Title(p, cache, s);
+  Prompt(p, s);
+  p.restore();
+}
+
+}  // namespace qm::movies

@@ -1,0 +1,18 @@
+#pragma once
+// What a picture control shows: a picture file (the cards) or a picture the
+// program draws, at the size it takes on the screen.
+#include <QImage>
+
+#include "ui/control.h"
+
+namespace qm {
+
+// The picture of c for a board scaled by factor, or a null image when c has
+// none. A card whose file is missing or unreadable shows the face drawn from
+// its row of the card table instead (card n is control n of its array).
+QImage PictureOf(const Control& c, double factor);
+
+// The file's picture, read once per path; null when it cannot be read.
+QImage LoadPictureFile(const std::string& path);
+
+}  // namespace qm

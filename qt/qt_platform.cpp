@@ -1,0 +1,48 @@
+#include "qt/qt_platform.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "ui/app_path.h"
+
+namespace qm {
+
+QtPlatform::QtPlatform(std::optional<std::string> folder)
+    : folder_(folder ? std::move(*folder) : ExecutableFolder()) {
+  random_.Randomize();
+}
+
+void QtPlatform::Attach(Game& game, QWidget* window, std::function<void()> sync) {
+  game_ = &game;
+  window_ = window;
+  sync_ = std::move(sync);
+}
+
+void QtPlatform::MsgBox(const std::string& text) {
+  Sync();
+  if (Closed()) return;  // nobody left to read it
+  QString body = QString::fromStdString(text);
+  body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  QMessageBox box(QMessageBox::NoIcon, QString(), body, QMessageBox::Ok, window_.data());
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  // Our own modal loop, so that the box also goes when the window closes.
+  while (box.isVisible() && !Closed())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  Sync();
+}
+
+void QtPlatform::DoEvents() {
+  Sync();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  Sync();
+}
+
+void QtPlatform::WaitEvents() {
+  Sync();
+  if (Closed()) return;
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  Sync();
+}
+
+}  // namespace qm

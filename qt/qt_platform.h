@@ -1,0 +1,43 @@
+#pragma once
+// The machine under the game when it runs in the Qt window.
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+#include "game/game.h"
+#include "ui/random_source.h"
+
+namespace qm {
+
+class QtPlatform : public Platform {
+ public:
+  // folder: the program's folder; by default the folder of the executable.
+  explicit QtPlatform(std::optional<std::string> folder = std::nullopt);
+
+  // The game and window it serves: every wait ends once the game is closed,
+  // and the window is synced before and after events run.
+  void Attach(Game& game, QWidget* window, std::function<void()> sync);
+
+  void MsgBox(const std::string& text) override;
+  void DoEvents() override;
+  void WaitEvents() override;
+  double Rnd() override { return random_.Next(); }
+  void Randomize() override { random_.Randomize(); }
+  std::string AppPath() override { return folder_; }
+
+ private:
+  bool Closed() const { return game_ != nullptr && game_->Closed; }
+  void Sync() {
+    if (sync_) sync_();
+  }
+
+  std::string folder_;
+  RandomSource random_;
+  Game* game_ = nullptr;
+  QPointer<QWidget> window_;
+  std::function<void()> sync_;
+};
+
+}  // namespace qm

@@ -1,0 +1,73 @@
+// Card pictures come from the files beside the program; a card whose file
+// cannot be read still shows its face.
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "cards/deck.h"
+#include "qt/art/card_face.h"
+#include "qt/pictures.h"
+#include "window_fixture.h"
+
+namespace qm::test {
+namespace {
+
+TEST(CardPictures, TheBuildWritesAllFortyEightBesideTheProgram) {
+  const QDir deck(QStringLiteral(QUILLMERE_APP_DIR "/deck"));
+  for (int n = 1; n <= 48; ++n) {
+    const QImage img(deck.filePath(QStringLiteral("deck%1.BMP").arg(n)));
+    ASSERT_FALSE(img.isNull()) << n;
+    EXPECT_EQ(img.size(), art::kCardPx) << n;
+  }
+  // Different cards, different pictures.
+  EXPECT_NE(QImage(deck.filePath("deck1.BMP")), QImage(deck.filePath("deck2.BMP")));
+}
+
+TEST_F(WindowTest, CardsShowTheirPictureFiles) {
+  Open();
+  const Control& card = w.Card[17];
+  EXPECT_EQ(card.Picture, CardPicturePath(game, 17));
+  const QImage file = LoadPictureFile(card.Picture);
+  ASSERT_FALSE(file.isNull());
+  EXPECT_EQ(PictureOf(card, 1.0), file);
+}
+
+struct MissingDeck : ::testing::Test {
+  QTemporaryDir folder;  // a program folder without deck/
+  QtPlatform platform{folder.path().toStdString()};
+  Game game{platform};
+  MainWindow window{game, platform};
+};
+
+TEST_F(MissingDeck, CardsWithoutFilesShowTheirDrawnFaces) {
+  window.Start();
+  QApplication::processEvents();
+  Control& card = game.w.Card[20];
+  EXPECT_TRUE(LoadPictureFile(card.Picture).isNull());
+  const QImage shown = PictureOf(card, 1.0);
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown, art::CardFaceImage(20));
+  EXPECT_NE(shown, art::CardFaceImage(21));
+  // The game goes on: the intro plays and its click brings up the menu.
+  EXPECT_TRUE(window.mirror().WidgetOf(game.w.intro)->isVisible());
+}
+
+TEST(CardPictures, AnUnreadableFileFallsBackToo) {
+  QTemporaryDir dir;
+  const QString bad = dir.filePath("deck5.BMP");
+  QFile f(bad);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("not a bitmap");
+  f.close();
+  Control card;
+  card.Kind = ControlKind::Picture;
+  card.Index = 5;
+  card.Width = 1230;
+  card.Height = 1950;
+  card.PictureWidthPx = 80;
+  card.PictureHeightPx = 128;
+  card.Picture = bad.toStdString();
+  EXPECT_EQ(PictureOf(card, 2.0), art::CardFaceImage(5, QSize(160, 256)));
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -1,0 +1,71 @@
+// From the intro to the first season report, through the real window.
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include "qt/control_widgets.h"
+#include "qt/movie_player.h"
+#include "window_fixture.h"
+
+namespace qm::test {
+namespace {
+
+TEST_F(WindowTest, IntroClickThenPlayers1ShowsTheSpringReport) {
+  Open();
+  auto* intro = WidgetOf<MovieView>(w.intro);
+  ASSERT_NE(intro, nullptr);
+  EXPECT_TRUE(intro->isVisible());
+  EXPECT_STREQ(intro->spec().file, "intro.swf");
+  EXPECT_TRUE(intro->Running());
+  auto* start = WidgetOf<QPushButton>(w.Command1);
+  ASSERT_NE(start, nullptr);
+  EXPECT_FALSE(start->isVisible());
+
+  QTest::mouseClick(intro, Qt::LeftButton);
+  EXPECT_FALSE(intro->isVisible());
+  EXPECT_FALSE(intro->Running());  // a hidden movie costs nothing
+  EXPECT_TRUE(start->isVisible());
+  EXPECT_TRUE(WidgetOf(w.Spelltest)->isVisible());
+  EXPECT_TRUE(WidgetOf(w.Text1)->isVisible());
+  EXPECT_EQ(start->text(), "players1");
+
+  QTest::mouseClick(start, Qt::LeftButton);
+  EXPECT_FALSE(WidgetOf(w.MainMenu)->isVisible());
+  EXPECT_TRUE(WidgetOf(w.Spring)->isVisible());
+  auto* report = WidgetOf<QPlainTextEdit>(w.SpringText);
+  ASSERT_NE(report, nullptr);
+  EXPECT_TRUE(report->isVisible());
+  EXPECT_TRUE(report->toPlainText().contains("The Season is Spring."));
+  EXPECT_EQ(report->toPlainText(), ToWidgetText(w.SpringText.Text));
+  EXPECT_TRUE(WidgetOf(w.Command5)->isVisible());
+
+  const QImage shot = window.grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QStringLiteral(QUILLMERE_SHOT_DIR "/spring_report.png")));
+  // The Spring scene is on the screen, not the bare window behind it.
+  QWidget* spring = WidgetOf(w.Spring);
+  const QPoint inScene = spring->mapTo(&window, QPoint(spring->width() / 2, spring->height() / 10));
+  EXPECT_NE(QColor(shot.pixel(inScene)), QColor::fromRgb(0xFF1C2027));
+}
+
+TEST_F(WindowTest, WindowIsCaptionedWithIconAndMenuFromTheModel) {
+  Open();
+  EXPECT_EQ(window.windowTitle(), "Quillmere");
+  EXPECT_FALSE(window.windowIcon().isNull());
+  EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+  const QList<QAction*> menus = window.menuBar()->actions();
+  ASSERT_EQ(menus.size(), 1);
+  EXPECT_EQ(menus[0]->text(), "&File");
+  ASSERT_NE(menus[0]->menu(), nullptr);
+  ASSERT_EQ(menus[0]->menu()->actions().size(), 1);
+  EXPECT_EQ(menus[0]->menu()->actions()[0]->text(), "E&xit");
+}
+
+TEST_F(WindowTest, AWindowMadeSmallerGoesBackToTheScreensSize) {
+  Open();
+  ASSERT_TRUE(window.windowState() & Qt::WindowMaximized);
+  window.showNormal();
+  QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
+}
+
+}  // namespace
+}  // namespace qm::test
