@@ -1,5 +1,9 @@
 // From the intro to the first season report, through the real window.
 #include <QMenuBar>
+
+#include <algorithm>
+#include <vector>
+
 #include <QPlainTextEdit>
 
 #include "qt/control_widgets.h"
@@ -45,6 +49,34 @@ TEST_F(WindowTest, IntroClickThenPlayers1ShowsTheSpringReport) {
   QWidget* spring = WidgetOf(w.Spring);
   const QPoint inScene = spring->mapTo(&window, QPoint(spring->width() / 2, spring->height() / 10));
   EXPECT_NE(QColor(shot.pixel(inScene)), QColor::fromRgb(0xFF1C2027));
+}
+
+TEST_F(WindowTest, ProceedLaysTheFirstOfferOfFourCards) {
+  Open();
+  QTest::mouseClick(WidgetOf(w.intro), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(w.Command1), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(w.Command5), Qt::LeftButton);
+  EXPECT_FALSE(WidgetOf(w.Spring)->isVisible());
+  ASSERT_TRUE(WidgetOf(w.Deal1)->isVisible());
+  std::vector<int> shown;
+  for (int n = 1; n <= 48; ++n)
+    if (WidgetOf(w.Card[n])->isVisible()) shown.push_back(n);
+  ASSERT_EQ(shown.size(), 4u);
+  // The four cards of deck positions 1 to 4.
+  std::vector<int> offered;
+  for (int pos = 1; pos <= 4; ++pos) offered.push_back(game.s.Deck1(pos));
+  std::sort(offered.begin(), offered.end());
+  EXPECT_EQ(shown, offered);
+
+  // A press on an offered card picks it into the first cell of the hand.
+  const int picked = game.s.Deck1(2);
+  QTest::mousePress(WidgetOf(w.Card[picked]), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(WidgetOf(w.Card[picked]), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(game.s.CardState1(picked), 1);
+  EXPECT_EQ(w.Card[picked].Left, 0);
+  EXPECT_EQ(w.Card[picked].Top, 0);
+  EXPECT_TRUE(WidgetOf(w.Card[picked])->isVisible());
+  EXPECT_TRUE(window.grab().toImage().save(QStringLiteral(QUILLMERE_SHOT_DIR "/first_offer.png")));
 }
 
 TEST_F(WindowTest, WindowIsCaptionedWithIconAndMenuFromTheModel) {
