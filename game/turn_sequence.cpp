@@ -40,7 +40,8 @@ void Spy1ContinueClick(Game& game) {
 }
 
 // The cards cast are spent: the player may move them about and see the spell
-// book follow, but "ReCast" plays the spells collected at "Cast".
+// book follow, but "ReCast" plays the spells collected at "Cast". Casting the
+// same hand again would charge its failed chains' people a second time.
 void Spy1DoneClick(Game& game) {
   Form& w = game.w;
   w.SpyReport.Visible = false;
