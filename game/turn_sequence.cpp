@@ -5,6 +5,8 @@
 #include "cards/computer.h"
 #include "game/events.h"
 #include "game/season_turnover.h"
+#include "game/trading_post.h"
+#include "spells/kingdom_phase.h"
 #include "spells/spy_report.h"
 
 namespace qm {
@@ -31,6 +33,50 @@ void CastSpell2Click(Game& game) {
   ShowSpyReport1(game);
 }
 
+void Spy1ContinueClick(Game& game) {
+  game.w.SpyReport.Visible = false;
+  game.w.CastSpell.Visible = false;
+  AfterSpyReport1(game);
+}
+
+// The cards cast are spent: the player may move them about and see the spell
+// book follow, but "ReCast" plays the spells collected at "Cast". Casting the
+// same hand again would charge its failed chains' people a second time.
+void Spy1DoneClick(Game& game) {
+  Form& w = game.w;
+  w.SpyReport.Visible = false;
+  w.CastSpell.Visible = false;
+  w.Recast1.Visible = true;
+  w.Deal1.Visible = true;
+}
+
+void Recast1Click(Game& game) {
+  game.w.Recast1.Visible = false;
+  game.w.Deal1.Visible = false;
+  AfterSpyReport1(game);
+}
+
+// The computer casts no spy spell, so a level left from a two-player game
+// earlier in the run shows nothing in a one-player game.
+void AfterSpyReport1(Game& game) {
+  if (game.s.SpyLevel2 <= 0 || game.s.GameMode == 1) {
+    EnterKingdomPhase(game);
+    return;
+  }
+  ShowSpyReport2(game);
+}
+
+void Spy2DoneClick(Game& game) {
+  game.w.SpyReport.Visible = false;
+  EnterKingdomPhase(game);
+}
+
+void EndTurnClick(Game& game) {
+  game.w.Kingdom.Visible = false;
+  ClearCastLists(game);
+  OpenTradingPost(game, 1);
+}
+
 void ClearCastLists(Game& game) {
   EmptyCastList(game.s.CastList1);
   EmptyCastList(game.s.CastList2);
@@ -41,6 +87,11 @@ namespace {
 const HandlerEntry kHandlers[] = {
     {"CastSpell", EventKind::Click, [](Game& g, Control&, EventArgs&) { CastSpellClick(g); }},
     {"CastSpell2", EventKind::Click, [](Game& g, Control&, EventArgs&) { CastSpell2Click(g); }},
+    {"Spy1Continue", EventKind::Click, [](Game& g, Control&, EventArgs&) { Spy1ContinueClick(g); }},
+    {"Spy1Done", EventKind::Click, [](Game& g, Control&, EventArgs&) { Spy1DoneClick(g); }},
+    {"Recast1", EventKind::Click, [](Game& g, Control&, EventArgs&) { Recast1Click(g); }},
+    {"Spy2Done", EventKind::Click, [](Game& g, Control&, EventArgs&) { Spy2DoneClick(g); }},
+    {"EndTurn", EventKind::Click, [](Game& g, Control&, EventArgs&) { EndTurnClick(g); }},
 };
 
 }  // namespace

@@ -90,6 +90,9 @@ void ShowSpellEffect(Game& game, const SpellEffect& e) {
                                                                : kOverPlayer2;
       StartSpellMovie(game, p.Left + e.LeftOffset, p.Top, p.Width, p.Height, e.Movie);
     }
+  } else if (e.Mode != Presentation::Box) {
+    // No kingdom to play the movie over: nothing is shown, so nothing is waited for.
+    game.s.SpellBusy = 0;
   }
 
   WriteFigureBoxes(game, ArmyShown::Marching);

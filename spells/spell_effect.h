@@ -38,7 +38,8 @@ struct SpellEffect {
 // Presents the spell and applies its changes: sets the spell wait, writes the
 // box's captions, adds the changes to the struck kingdom (every resource
 // floored at 0), starts the movie in the movie modes and refreshes the ten
-// figure boxes. It never waits itself.
+// figure boxes. It never waits itself. A movie with no kingdom to play over
+// shows nothing and leaves nothing to wait for.
 void ShowSpellEffect(Game& game, const SpellEffect& effect);
 
 // Places the spell movie and starts the named movie from its first frame.

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/events.h"
 #include "support/card_layout.h"
+#include "support/spell_waits.h"
 
 namespace qm {
 namespace {
@@ -24,6 +27,22 @@ struct TurnSequenceTest : test::CardLayout, ::testing::Test {
     for (int i = 0; i < 10; ++i) Lay(1, lone[i], Apart(i), 0);
     s.KingdomState1.People = 100;
   }
+  void Click(Control& c) { ASSERT_TRUE(Raise(game, c, EventKind::Click)) << c.Name; }
+  // Player 1 drags card `card` onto card `onto`.
+  void DragOnto(int card, int onto) {
+    EventArgs press;
+    ASSERT_TRUE(Raise(game, w.Card[card], EventKind::MouseDown, press));
+    ASSERT_EQ(game.Dragging, &w.Card[card]);
+    EventArgs drop;
+    drop.Source = game.Dragging;
+    game.Dragging = nullptr;
+    Raise(game, w.Card[onto], EventKind::DragDrop, drop);
+  }
+  std::vector<std::string> Names(const Table<CastEntry, 20>& list) {
+    std::vector<std::string> out;
+    for (int r = 1; r <= 20; ++r) out.push_back(list(r).Name.Text() + "/" + list(r).OrderKey.Text());
+    return out;
+  }
   int RowsFilled(const Table<CastEntry, 20>& list) {
     int n = 0;
     for (int r = 1; r <= 20; ++r) n += !list(r).Name.IsBlank();
@@ -31,9 +50,10 @@ struct TurnSequenceTest : test::CardLayout, ::testing::Test {
   }
 };
 
-TEST_F(TurnSequenceTest, CastInAOnePlayerGameRunsTheComputersTurn) {
+TEST_F(TurnSequenceTest, CastInAOnePlayerGameRunsTheComputersTurnThenTheReportOnce) {
   platform.Fixed = 0.9999;  // the computer's deck stays 1..48
-  ASSERT_TRUE(Raise(game, w.CastSpell, EventKind::Click));
+  s.SpyLevel1 = 3;
+  Click(w.CastSpell);
   EXPECT_FALSE(w.Deal1.Visible);
   EXPECT_EQ(s.Player2Turn, -1);
   EXPECT_EQ(s.CurrentSeason, 1);
@@ -51,10 +71,15 @@ TEST_F(TurnSequenceTest, CastInAOnePlayerGameRunsTheComputersTurn) {
   EXPECT_EQ(RowsFilled(s.CastList2), 5);
   EXPECT_EQ(s.CastList2(20).Name.Text(), "Rain");
   EXPECT_EQ(s.ComputerChains(1, 1).Num(), 1);
+  // The report came once, after the computer had chosen its spells.
+  EXPECT_TRUE(w.SpyReport.Visible);
+  EXPECT_EQ(w.SpyList.Items, (std::vector<std::string>{"Spy", "Spy", "Sight", "Sight", "Rain"}));
+  EXPECT_FALSE(w.Kingdom.Visible);
 }
 
 TEST_F(TurnSequenceTest, TwoPlayerGameShowsPlayerTwosSeasonPanel) {
   s.GameMode = 0;
+  s.SpyLevel1 = 1;  // player 2's Cast then stops at player 1's report
   w.Spring.Visible = false;
   CastSpellClick(game);
   EXPECT_FALSE(w.Deal1.Visible);
@@ -76,6 +101,8 @@ TEST_F(TurnSequenceTest, TwoPlayerGameShowsPlayerTwosSeasonPanel) {
   EXPECT_EQ(s.KingdomState1.People, people1);
   EXPECT_EQ(s.CardState2(29), -1);
   EXPECT_EQ(RowsFilled(s.CastList2), 11);
+  EXPECT_TRUE(w.SpyReport.Visible);
+  EXPECT_TRUE(w.Spy1Continue.Visible);
 }
 
 TEST_F(TurnSequenceTest, HandOverStopsWhenPlayerTwosTurnoverEndsTheGame) {
@@ -86,6 +113,162 @@ TEST_F(TurnSequenceTest, HandOverStopsWhenPlayerTwosTurnoverEndsTheGame) {
   EXPECT_EQ(w.Winner.Text, "Player 2 is the Winner!");
   EXPECT_EQ(RowsFilled(s.CastList2), 0);
   EXPECT_TRUE(s.ComputerChains(1, 1).IsBlank());
+}
+
+TEST_F(TurnSequenceTest, OnePlayerTurnRunsFromCastToTheNextSeasonsDeal) {
+  platform.Fixed = 0.9999;
+  test::AnswerEverySpell(platform, game);
+  Click(w.CastSpell);
+  // No spy level: straight from the deal to the kingdom phase, played out.
+  EXPECT_FALSE(w.Deal1.Visible);
+  EXPECT_FALSE(w.SpyReport.Visible);
+  EXPECT_TRUE(w.Kingdom.Visible);
+  EXPECT_TRUE(w.EndTurn.Visible);
+  EXPECT_FALSE(w.SpellBox.Visible);
+  EXPECT_EQ(s.SpellBusy, 0);
+  EXPECT_GT(s.QueuePos, 2);
+  EXPECT_EQ(s.KingdomState2.Wealth, 20);  // player 2's turnover
+  EXPECT_EQ(s.KingdomState1.ArmyFactor, 1);
+
+  Click(w.EndTurn);
+  EXPECT_FALSE(w.Kingdom.Visible);
+  EXPECT_EQ(RowsFilled(s.CastList1) + RowsFilled(s.CastList2), 0);
+  EXPECT_TRUE(w.TradingPost.Visible);
+  EXPECT_EQ(w.TradePlayer.Text, "for Player 1");
+  EXPECT_EQ(s.Player2Turn, 0);
+
+  Click(w.TradeDone);
+  EXPECT_FALSE(w.TradingPost.Visible);
+  EXPECT_EQ(s.CurrentSeason, 2);
+  ASSERT_TRUE(w.Summer.Visible);
+  EXPECT_EQ(w.SummerText.Text.substr(0, 33), "Player 1\r\nThe Season is Summer.\r\n");
+
+  Click(w.Command6);
+  EXPECT_TRUE(w.Deal1.Visible);
+  EXPECT_FALSE(w.CastSpell.Visible);
+  EXPECT_FALSE(w.Recast1.Visible);
+}
+
+TEST_F(TurnSequenceTest, EndTurnEmptiesTheListsAndOpensPlayerOnesPost) {
+  w.Kingdom.Visible = true;
+  s.Player2Turn = -1;
+  s.CastList1(20) = {"Gale", "05"};
+  s.CastList2(1) = {"Tornado", -1};
+  EndTurnClick(game);
+  EXPECT_FALSE(w.Kingdom.Visible);
+  EXPECT_EQ(RowsFilled(s.CastList1) + RowsFilled(s.CastList2), 0);
+  EXPECT_TRUE(s.CastList2(1).OrderKey.IsBlank());
+  EXPECT_TRUE(w.TradingPost.Visible);
+  EXPECT_EQ(w.TradePlayer.Text, "for Player 1");
+  EXPECT_EQ(s.Player2Turn, 0);
+}
+
+TEST_F(TurnSequenceTest, ContinueGoesOnToTheSpellsAndAOnePlayerGameIgnoresPlayerTwosSpies) {
+  s.SpyLevel1 = 1;
+  s.SpyLevel2 = 2;  // left from a two-player game earlier in the run
+  platform.Fixed = 0.9999;
+  Click(w.CastSpell);
+  ASSERT_TRUE(w.SpyReport.Visible);
+  test::AnswerEverySpell(platform, game);
+  Click(w.Spy1Continue);
+  EXPECT_FALSE(w.SpyReport.Visible);
+  EXPECT_FALSE(w.CastSpell.Visible);
+  EXPECT_FALSE(w.Spy2Done.Visible);
+  EXPECT_TRUE(w.Kingdom.Visible);
+  EXPECT_TRUE(w.EndTurn.Visible);
+}
+
+// "Return To Spells" shows the spent cards again; they move and the spell book
+// follows, but the spells cast at "Cast" are the ones that play, and no chain
+// is charged twice.
+TEST_F(TurnSequenceTest, ReturnToSpellsWaitsForReCastWhichPlaysTheSpellsCast) {
+  s.SpyLevel1 = 1;
+  platform.Fixed = 0.9999;
+  Click(w.CastSpell);
+  ASSERT_TRUE(w.SpyReport.Visible);
+  const std::vector<std::string> cast = Names(s.CastList1);
+  const int16_t people = s.KingdomState1.People;
+  const size_t boxes = platform.Boxes.size();
+
+  s.QueuePos = 0;
+  Click(w.Spy1Done);
+  EXPECT_FALSE(w.SpyReport.Visible);
+  EXPECT_FALSE(w.CastSpell.Visible);
+  EXPECT_TRUE(w.Recast1.Visible);
+  EXPECT_TRUE(w.Deal1.Visible);
+  EXPECT_FALSE(w.Kingdom.Visible);
+  EXPECT_FALSE(w.EndTurn.Visible);
+  EXPECT_EQ(s.QueuePos, 0);  // nothing played
+
+  // The lone l5 (41) joins the a3-a5 chain: the book loses Mice in the Granary.
+  FindChains1(game);
+  ASSERT_EQ(std::count(w.SpellBook1List.Items.begin(), w.SpellBook1List.Items.end(),
+                       "Mice in the Granary"),
+            1);
+  DragOnto(41, 8);
+  EXPECT_EQ(std::count(w.SpellBook1List.Items.begin(), w.SpellBook1List.Items.end(),
+                       "Mice in the Granary"),
+            0);
+
+  test::AnswerEverySpell(platform, game);
+  Click(w.Recast1);
+  EXPECT_FALSE(w.Recast1.Visible);
+  EXPECT_FALSE(w.Deal1.Visible);
+  EXPECT_TRUE(w.Kingdom.Visible);
+  EXPECT_TRUE(w.EndTurn.Visible);
+  EXPECT_EQ(Names(s.CastList1), cast);
+  EXPECT_EQ(s.KingdomState1.People, people);
+  EXPECT_EQ(platform.Boxes.size(), boxes);
+  EXPECT_EQ(s.SpellQueue(1).Name.Text(), "Spy");  // the computer's spells still play
+}
+
+struct TwoPlayerSpyCase {
+  int level;
+  std::vector<std::string> lines;
+};
+
+TEST_F(TurnSequenceTest, PlayerTwosSpiesReportOnPlayerOneThenDoneGoesOn) {
+  s.GameMode = 0;
+  FindChains1(game);
+  s.CastList1(19) = {"Spell Power", "01"};
+  s.CastList1(20) = {"Mice in the Granary", "01"};
+  const TwoPlayerSpyCase cases[] = {
+      // First cards of player 1's chains: a3 heads a3-a5; e3, e1, f1, f3,
+      // w3, w-, l5, l3, l1, l1 stand alone.
+      {1, {"Air Cards:1", "Earth Cards:2", "Fire Cards:2", "Water Cards:2", "Metal Cards:",
+           "Wood Cards:4"}},
+      {2, {"Air Points:3", "Earth Points:4", "Fire Points:4", "Water Points:-1", "Metal Points:",
+           "Wood Points:10"}},
+      {3, {"Air Points:3", "Earth Points:4", "Fire Points:4", "Water Points:-1", "Metal Points:",
+           "Wood Points:10", "Spell Power", "Mice in the Granary"}},
+  };
+  for (const TwoPlayerSpyCase& c : cases) {
+    SCOPED_TRACE(c.level);
+    s.SpyLevel2 = static_cast<int16_t>(c.level);
+    w.Kingdom.Visible = false;
+    w.Spy1Done.Visible = w.Spy1Continue.Visible = true;  // left from player 1's report
+    AfterSpyReport1(game);
+    EXPECT_TRUE(w.SpyReport.Visible);
+    EXPECT_TRUE(w.Spy2Done.Visible);
+    EXPECT_FALSE(w.Spy1Done.Visible);
+    EXPECT_FALSE(w.Spy1Continue.Visible);
+    EXPECT_FALSE(w.Kingdom.Visible);
+    EXPECT_EQ(w.SpyList.Items, c.lines);
+
+    test::AnswerEverySpell(platform, game);
+    Click(w.Spy2Done);
+    EXPECT_FALSE(w.SpyReport.Visible);
+    EXPECT_TRUE(w.Kingdom.Visible);
+    EXPECT_TRUE(w.EndTurn.Visible);
+    platform.Actions.clear();
+  }
+  s.SpyLevel2 = 0;
+  w.Kingdom.Visible = false;
+  w.SpyReport.Visible = false;
+  test::AnswerEverySpell(platform, game);
+  AfterSpyReport1(game);
+  EXPECT_FALSE(w.SpyReport.Visible);
+  EXPECT_TRUE(w.Kingdom.Visible);
 }
 
 TEST_F(TurnSequenceTest, ClearCastListsEmptiesBothColumnsOfBothLists) {

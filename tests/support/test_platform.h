@@ -17,6 +17,7 @@ class TestPlatform : public Platform {
   std::vector<std::string> Boxes;                // every message box shown
   std::deque<std::function<void()>> Actions;     // run one per WaitEvents
   std::function<void(const std::string&)> OnBox;  // runs while a box is up
+  std::function<void()> OnDoEvents;              // an event pending between two steps
   std::deque<double> Draws;                      // scripted random draws
   double Fixed = 0.5;                            // when Draws is empty
   int Randomizes = 0;
@@ -27,7 +28,10 @@ class TestPlatform : public Platform {
     Boxes.push_back(text);
     if (OnBox) OnBox(text);
   }
-  void DoEvents() override { ++DoEventsCalls; }
+  void DoEvents() override {
+    ++DoEventsCalls;
+    if (OnDoEvents) OnDoEvents();
+  }
   void WaitEvents() override {
     if (Actions.empty()) throw std::runtime_error("the game waits, but the script has no action left");
     auto a = std::move(Actions.front());

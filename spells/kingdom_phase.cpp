@@ -1,0 +1,105 @@
+#include "spells/kingdom_phase.h"
+
+#include <string>
+
+#include "cards/cast_list.h"
+#include "game/events.h"
+#include "spells/resolve_spell.h"
+#include "ui/int16.h"
+
+namespace qm {
+
+namespace {
+
+void StartMarchMovie(Game& game, Control& movie, double left, double top) {
+  movie.Left = left;
+  movie.Top = top;
+  movie.Width = 735;
+  movie.Height = 855;
+  movie.SetMovie(ProgramFile(game, "work", "march.swf"));
+  movie.FrameNum = 1;
+  movie.Playing = true;
+  movie.Visible = true;
+}
+
+// The caster code of a cast-list row, from its order key's numeric value.
+int CasterCodeOf(const GameState& s, int player, const CastEntry& row) {
+  const bool rogue = row.OrderKey.Num() == kRogueKey;
+  if (player == 1) return rogue ? -1 : 1;
+  if (rogue) return -2;
+  return s.GameMode == 1 ? 3 : 2;
+}
+
+bool QueueEnded(const GameState& s) {
+  return s.QueuePos >= kQueueEnd || s.SpellQueue(s.QueuePos).Name.IsBlank();
+}
+
+}  // namespace
+
+void EnterKingdomPhase(Game& game) {
+  game.w.Kingdom.Visible = true;
+  SetFocus(game, game.w.Kingdom);
+  PlayOutSpells(game);
+}
+
+void FillSpellQueue(Game& game) {
+  GameState& s = game.s;
+  for (int k = 1; k <= kQueueSize; ++k) {
+    s.SpellQueue(k).Name = "";
+    s.SpellQueue(k).CasterCode = "";
+  }
+  int k = 1;
+  for (int r = 1; r <= CastList::kSize; ++r) {
+    for (int player : {1, 2}) {
+      const CastEntry& row = player == 1 ? s.CastList1(r) : s.CastList2(r);
+      if (row.Name.IsBlank()) continue;
+      s.SpellQueue(k).Name = row.Name;
+      s.SpellQueue(k).CasterCode = CasterCodeOf(s, player, row);
+      ++k;
+    }
+  }
+}
+
+void PlayOutSpells(Game& game) {
+  GameState& s = game.s;
+  // Hidden while the spells play, so the turn cannot be ended halfway.
+  game.w.EndTurn.Visible = false;
+  StartMarchMovie(game, game.w.player1March, 120, 4080);
+  StartMarchMovie(game, game.w.Player2march, 9600, 120);
+  FillSpellQueue(game);
+  for (int player : {1, 2}) {
+    s.Kingdom(player).ArmyFactor = 1;
+    s.Kingdom(player).ArmyBonus = 0;
+  }
+  s.QueuePos = 1;
+  s.SpellBusy = 0;
+
+  // The first position always plays, even when it is empty.
+  PlayNextSpell(game);
+  while (s.QueuePos < kQueueEnd) {
+    game.p.DoEvents();
+    if (QueueEnded(s)) break;
+    PlayNextSpell(game);
+  }
+  game.w.EndTurn.Visible = true;
+}
+
+void PlayNextSpell(Game& game) {
+  GameState& s = game.s;
+  if (s.QueuePos > kQueueSize) s.QueuePos = kQueueSize;
+  game.w.WindMsg.Visible = false;
+  game.w.WindMsgP.Visible = false;
+  // Copies: the spell may rewrite the queue while it runs.
+  const std::string name = s.SpellQueue(s.QueuePos).Name.Text();
+  const int casterCode = s.SpellQueue(s.QueuePos).CasterCode.Num();
+  ResolveSpell(game, name, casterCode);
+  s.QueuePos = Add16(s.QueuePos, 1);
+  while (s.SpellBusy == 1 && !game.Closed) game.p.WaitEvents();
+}
+
+void SpellContinueClick(Game& game) {
+  game.w.SpellBox.Visible = false;
+  game.s.SpellBusy = 0;
+}
+
+}  // namespace qm
