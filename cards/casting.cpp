@@ -59,7 +59,7 @@ void LosePeople(Game& game, const ChainScore& score) {
 
 }  // namespace
 
-void CollectSpells(Game& game, int player) {
+void CollectSpells(Game& game, int player, PeopleCharge charge) {
   GameState& s = game.s;
   FindChains(game, player);
   PlayerChains pc = ChainsOf(game, player);
@@ -70,8 +70,9 @@ void CollectSpells(Game& game, int player) {
     const ChainScore score = ReadChainScore(pc.ChainScores, h);
     if (score.ChainElement == kChainElementTaken) continue;
     if (ChainFails(score)) {
-      if (player == 1)
-        LosePeople(game, score);
+      if (player == 1) {
+        if (charge == PeopleCharge::Charge) LosePeople(game, score);
+      }
       else
         list(h) = RogueSpell(game, score);
       continue;

@@ -39,9 +39,6 @@ void Spy1ContinueClick(Game& game) {
   AfterSpyReport1(game);
 }
 
-// The cards cast are spent: the player may move them about and see the spell
-// book follow, but "ReCast" plays the spells collected at "Cast". Casting the
-// same hand again would charge its failed chains' people a second time.
 void Spy1DoneClick(Game& game) {
   Form& w = game.w;
   w.SpyReport.Visible = false;
@@ -50,9 +47,12 @@ void Spy1DoneClick(Game& game) {
   w.Deal1.Visible = true;
 }
 
+// The rearranged layout is what plays: its spells replace those collected at
+// "Cast". The people its failed chains cost were paid at "Cast".
 void Recast1Click(Game& game) {
   game.w.Recast1.Visible = false;
   game.w.Deal1.Visible = false;
+  CollectSpells(game, 1, PeopleCharge::AlreadyPaid);
   AfterSpyReport1(game);
 }
 

@@ -178,10 +178,9 @@ TEST_F(TurnSequenceTest, ContinueGoesOnToTheSpellsAndAOnePlayerGameIgnoresPlayer
   EXPECT_TRUE(w.EndTurn.Visible);
 }
 
-// "Return To Spells" shows the spent cards again; they move and the spell book
-// follows, but the spells cast at "Cast" are the ones that play, and no chain
-// is charged twice.
-TEST_F(TurnSequenceTest, ReturnToSpellsWaitsForReCastWhichPlaysTheSpellsCast) {
+// "Return To Spells" shows the spent cards again; they move, the spell book
+// follows, and "ReCast" plays the rearranged layout. No chain is charged twice.
+TEST_F(TurnSequenceTest, ReturnToSpellsWaitsForReCastWhichCastsTheNewLayout) {
   s.SpyLevel1 = 1;
   platform.Fixed = 0.9999;
   Click(w.CastSpell);
@@ -200,15 +199,17 @@ TEST_F(TurnSequenceTest, ReturnToSpellsWaitsForReCastWhichPlaysTheSpellsCast) {
   EXPECT_FALSE(w.EndTurn.Visible);
   EXPECT_EQ(s.QueuePos, 0);  // nothing played
 
-  // The lone l5 (41) joins the a3-a5 chain: the book loses Mice in the Granary.
+  // The lone l3 (42) laid on the lone l5 (41): a Spring chain of Wood, whose
+  // Growth replaces the l5's Mice in the Granary; the l3 no longer fails.
   FindChains1(game);
-  ASSERT_EQ(std::count(w.SpellBook1List.Items.begin(), w.SpellBook1List.Items.end(),
-                       "Mice in the Granary"),
-            1);
-  DragOnto(41, 8);
-  EXPECT_EQ(std::count(w.SpellBook1List.Items.begin(), w.SpellBook1List.Items.end(),
-                       "Mice in the Granary"),
-            0);
+  auto listed = [&](const char* name) {
+    return std::count(w.SpellBook1List.Items.begin(), w.SpellBook1List.Items.end(), name);
+  };
+  ASSERT_EQ(listed("Mice in the Granary"), 1);
+  DragOnto(42, 41);
+  EXPECT_EQ(listed("Mice in the Granary"), 0);
+  EXPECT_EQ(listed("Weeds"), 1);
+  EXPECT_EQ(listed("Growth"), 1);
 
   test::AnswerEverySpell(platform, game);
   Click(w.Recast1);
@@ -216,7 +217,12 @@ TEST_F(TurnSequenceTest, ReturnToSpellsWaitsForReCastWhichPlaysTheSpellsCast) {
   EXPECT_FALSE(w.Deal1.Visible);
   EXPECT_TRUE(w.Kingdom.Visible);
   EXPECT_TRUE(w.EndTurn.Visible);
-  EXPECT_EQ(Names(s.CastList1), cast);
+  ASSERT_EQ(std::count(cast.begin(), cast.end(), "Mice in the Granary/01"), 1);
+  std::vector<std::string> recast = cast;
+  std::replace(recast.begin(), recast.end(), std::string("Mice in the Granary/01"),
+               std::string("Growth/01"));
+  EXPECT_EQ(Names(s.CastList1), recast);
+  // The chains that still fail were paid for at "Cast".
   EXPECT_EQ(s.KingdomState1.People, people);
   EXPECT_EQ(platform.Boxes.size(), boxes);
   EXPECT_EQ(s.SpellQueue(1).Name.Text(), "Spy");  // the computer's spells still play
