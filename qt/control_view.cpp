@@ -22,18 +22,18 @@ void ControlView::Sync(const Scale& s) {
   QWidget* w = widget();
   const bool rescaled = !synced_ || s.factor != scale_.factor;
   scale_ = s;
-  if (control_.Kind != ControlKind::Form) {  // the board view places the window's own
-    const QRect r = s.Rect(control_);
-    if (!synced_ || r != rect_) {
-      w->setGeometry(r);
-      rect_ = r;
-    }
-  }
   const double fontPx = s.FontPx(control_.FontSize);
   if (rescaled || fontPx != fontPx_ || control_.Bold != bold_) {
     w->setFont(art::ControlFont(fontPx, control_.Bold));
     fontPx_ = fontPx;
     bold_ = control_.Bold;
+  }
+  if (control_.Kind != ControlKind::Form) {  // the board view places the window's own
+    const QRect r = Placed(s.Rect(control_));
+    if (!synced_ || r != rect_) {
+      w->setGeometry(r);
+      rect_ = r;
+    }
   }
   SyncContent(rescaled);
   if (!synced_ || control_.Visible != visible_) {

@@ -35,6 +35,9 @@ class ControlView {
  protected:
   // Texts, items, pictures: whatever the kind of control shows.
   virtual void SyncContent(bool rescaled) = 0;
+  // Where the widget goes, given its place in the design; the widget's
+  // font is already set.
+  virtual QRect Placed(const QRect& design) const { return design; }
 
   // A press on the widget: raises MouseDown (twips inside the control) and
   // starts the drag when the handler asked for one. True when it did.

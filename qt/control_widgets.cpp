@@ -3,7 +3,10 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <cmath>
+
 #include "qt/art/painted.h"
+#include "qt/art/type_faces.h"
 #include "qt/movie_player.h"
 #include "qt/pictures.h"
 
@@ -41,6 +44,18 @@ void ApplyColors(QWidget& w, const Control& c, QPalette::ColorRole back) {
 
 Qt::Alignment AlignmentOf(const Control& c) {
   return c.Alignment == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// The look's ink in the given colour roles.
+void ApplyInk(QWidget& w, const art::ControlLook* look, std::initializer_list<QPalette::ColorRole> roles) {
+  if (look == nullptr || look->ink == 0) return;
+  QPalette pal = w.palette();
+  for (QPalette::ColorRole role : roles) pal.setColor(role, QColor::fromRgb(look->ink));
+  w.setPalette(pal);
+}
+
+int MarginPx(const art::ControlLook* look, const Scale& s) {
+  return look == nullptr ? 0 : qRound(look->margin * s.factor);
 }
 
 }  // namespace
@@ -82,7 +97,7 @@ void PictureView::SyncContent(bool rescaled) {
 
 void PictureView::Redraw() {
   stale_ = false;
-  const QImage img = PictureOf(control_, scale_.factor);
+  const QImage img = PictureOf(control_, scale_.factor, size_);
   if (img.isNull()) pixmap_ = QPixmap();
   else if (!control_.Picture.empty())  // a picture file fills its control
     pixmap_ = QPixmap::fromImage(img.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -113,20 +128,60 @@ void PictureView::mouseReleaseEvent(QMouseEvent* e) {
 // --- labels ----------------------------------------------------------------
 
 LabelView::LabelView(Control& c, ViewContext& ctx, QWidget* parent)
-    : QLabel(parent), ControlView(c, ctx) {
+    : QLabel(parent), ControlView(c, ctx), look_(art::FindLook(c.Name)) {
   setObjectName(QString::fromStdString(c.Name));
-  setWordWrap(true);
+  const bool fits = look_ != nullptr && look_->fitsText;
+  setWordWrap(!fits);
   setTextFormat(Qt::PlainText);
   setAlignment(AlignmentOf(c) | Qt::AlignTop);
-  setAutoFillBackground(!c.Transparent);
+  setAutoFillBackground(!c.Transparent && (look_ == nullptr || !look_->clear));
+  setAttribute(Qt::WA_TransparentForMouseEvents, c.Transparent);
   ApplyColors(*this, c, QPalette::Window);
+  ApplyInk(*this, look_, {QPalette::WindowText});
 }
 
-void LabelView::SyncContent(bool) {
-  if (!first_ && control_.Text == text_) return;
+void LabelView::SyncContent(bool rescaled) {
+  const bool changed = first_ || control_.Text != text_;
+  if (!changed && !rescaled && size() == fitted_) return;
   first_ = false;
   text_ = control_.Text;
-  setText(ToWidgetText(text_));
+  if (changed) setText(ToWidgetText(text_));
+  const int margin = MarginPx(look_, scale_);
+  setContentsMargins(margin, 0, margin, 0);
+  FitFont();
+  fitted_ = size();
+}
+
+QRect LabelView::Placed(const QRect& design) const {
+  if (look_ == nullptr || !look_->fitsText) return design;
+  const QFontMetricsF fm(font());
+  const QString t = ToWidgetText(control_.Text);
+  QRect r(0, 0, std::max(design.width(), static_cast<int>(std::ceil(fm.horizontalAdvance(t) + fm.averageCharWidth()))),
+          std::max(design.height(), static_cast<int>(std::ceil(fm.height()))));
+  r.moveCenter(design.center());
+  // Grown, it still stays within what holds it.
+  if (const QWidget* holder = parentWidget()) {
+    const QRect room = holder->rect();
+    if (r.right() > room.right()) r.moveRight(room.right());
+    if (r.left() < room.left()) r.moveLeft(room.left());
+  }
+  return r;
+}
+
+void LabelView::FitFont() {
+  const QFont base = art::ControlFont(scale_.FontPx(control_.FontSize), control_.Bold);
+  QFont f = base;
+  const QRect box = contentsRect();
+  if (wordWrap() && !box.isEmpty() && !text().isEmpty()) {
+    // Down to seven tenths of its size, no further: it must stay readable.
+    for (double k = 0.94; k >= 0.7; k -= 0.06) {
+      const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, box.width(), 1 << 20),
+                                                      static_cast<int>(Qt::TextWordWrap | alignment()), text());
+      if (need.height() <= box.height()) break;
+      f.setPixelSize(std::max(1, qRound(base.pixelSize() * k)));
+    }
+  }
+  if (f != font()) setFont(f);
 }
 
 void LabelView::mousePressEvent(QMouseEvent* e) { click_.Press(PressDown(*e)); }
@@ -138,7 +193,7 @@ void LabelView::mouseReleaseEvent(QMouseEvent* e) {
 // --- text boxes ------------------------------------------------------------
 
 LineTextView::LineTextView(Control& c, ViewContext& ctx, QWidget* parent)
-    : QLineEdit(parent), ControlView(c, ctx) {
+    : QLineEdit(parent), ControlView(c, ctx), look_(art::FindLook(c.Name)), art_(art::FindArt(c.Name)) {
   setObjectName(QString::fromStdString(c.Name));
   setFrame(c.Border);
   setReadOnly(c.ReadOnly);
@@ -146,6 +201,13 @@ LineTextView::LineTextView(Control& c, ViewContext& ctx, QWidget* parent)
   setTextMargins(0, 0, 0, 0);
   setContentsMargins(0, 0, 0, 0);
   ApplyColors(*this, c, QPalette::Base);
+  ApplyInk(*this, look_, {QPalette::Text});
+  if (art_ != nullptr) {
+    // Its picture is its back.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    setPalette(pal);
+  }
   // Typing changes the control's text; the game hears of it as Change.
   connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
     control_.Text = t.toStdString();
@@ -153,9 +215,22 @@ LineTextView::LineTextView(Control& c, ViewContext& ctx, QWidget* parent)
   });
 }
 
-void LineTextView::SyncContent(bool) {
+void LineTextView::SyncContent(bool rescaled) {
+  if (rescaled) {
+    const int margin = MarginPx(look_, scale_);
+    setTextMargins(margin, 0, margin, 0);
+  }
   const QString t = ToWidgetText(control_.Text);
   if (text() != t) setText(t);
+}
+
+void LineTextView::paintEvent(QPaintEvent* e) {
+  if (art_ != nullptr) {
+    if (backdrop_.size() != size()) backdrop_ = QPixmap::fromImage(art_->paint(size()));
+    QPainter p(this);
+    p.drawPixmap(0, 0, backdrop_);
+  }
+  QLineEdit::paintEvent(e);
 }
 
 MultiTextView::MultiTextView(Control& c, ViewContext& ctx, QWidget* parent)

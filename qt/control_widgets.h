@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "qt/art/art_table.h"
+#include "qt/art/control_looks.h"
 #include "qt/control_view.h"
 
 namespace qm {
@@ -38,6 +40,10 @@ class PictureView : public QWidget, public ControlView {
   ClickTracker click_;
 };
 
+// A transparent label is part of the picture it lies on: presses go through
+// it to that picture. A label's text is never cut off: a caption that fits
+// its text grows about its middle, and other text that overflows its box is
+// set a little smaller.
 class LabelView : public QLabel, public ControlView {
   Q_OBJECT
  public:
@@ -46,12 +52,17 @@ class LabelView : public QLabel, public ControlView {
 
  protected:
   void SyncContent(bool rescaled) override;
+  QRect Placed(const QRect& design) const override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  void FitFont();
+
+  const art::ControlLook* look_;
   std::string text_;
   bool first_ = true;
+  QSize fitted_;
   ClickTracker click_;
 };
 
@@ -63,6 +74,12 @@ class LineTextView : public QLineEdit, public ControlView {
 
  protected:
   void SyncContent(bool rescaled) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  const art::ControlLook* look_;
+  const art::ArtEntry* art_;  // a picture behind the text, or null
+  QPixmap backdrop_;
 };
 
 class MultiTextView : public QPlainTextEdit, public ControlView {

@@ -12,7 +12,7 @@ MovieView::MovieView(Control& c, ViewContext& ctx, QWidget* parent)
 }
 
 void MovieView::Restart(int frame) {
-  time_ = movies::MovieTime{};
+  time_ = movies::MovieTime{.place = time_.place};
   time_.tick = qMax(0, frame - 1);
   written_ = frame;
   update();
@@ -30,6 +30,8 @@ void MovieView::SyncContent(bool) {
     Restart(control_.FrameNum);
   }
   playing_ = control_.Playing;
+  time_.place = QRectF(control_.Left, control_.Top, control_.Width, control_.Height);
+  time_.place = QRectF(time_.place.topLeft() / 15, time_.place.size() / 15);
   UpdateTimer();
 }
 

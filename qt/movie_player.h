@@ -30,7 +30,7 @@ class MovieView : public QWidget, public ControlView {
 
  private:
   void Restart(int frame);
-  int Frame() const { return time_.tick % spec_->frames + 1; }
+  int Frame() const { return movies::FrameAt(time_.tick, spec_->frames); }
   void UpdateTimer();
 
   const movies::MovieSpec* spec_;

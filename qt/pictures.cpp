@@ -19,19 +19,19 @@ QImage LoadPictureFile(const std::string& path) {
   return *it;
 }
 
-QImage PictureOf(const Control& c, double factor) {
-  const QSize design = c.PictureWidthPx > 0
-                           ? QSize(c.PictureWidthPx, c.PictureHeightPx)
-                           : QSize(qRound(c.Width / 15.0), qRound(c.Height / 15.0));
-  const QSize screen(qMax(1, qRound(design.width() * factor)), qMax(1, qRound(design.height() * factor)));
+QImage PictureOf(const Control& c, double factor, QSize onScreen) {
+  const art::ArtEntry* e = c.Picture.empty() ? art::FindArt(c.Name) : nullptr;
+  const bool ownSize = c.PictureWidthPx > 0 && (e == nullptr || e->fit == art::Fit::Picture);
+  const QSize design = ownSize ? QSize(c.PictureWidthPx, c.PictureHeightPx)
+                               : QSize(qRound(c.Width / 15.0), qRound(c.Height / 15.0));
+  QSize screen(qMax(1, qRound(design.width() * factor)), qMax(1, qRound(design.height() * factor)));
+  if (!ownSize && onScreen.isValid() && !onScreen.isEmpty()) screen = onScreen;
   if (!c.Picture.empty()) {
     QImage file = LoadPictureFile(c.Picture);
     return file.isNull() ? art::CardFaceImage(c.Index, screen) : file;
   }
-  const art::ArtEntry* e = art::FindArt(c.Name);
   if (e == nullptr || design.isEmpty()) return {};
-  if (e->resolution == art::Resolution::Screen) return e->paint(screen);
-  return e->paint(design).scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return e->paint(screen);
 }
 
 }  // namespace qm

@@ -10,7 +10,9 @@ namespace qm {
 // The picture of c for a board scaled by factor, or a null image when c has
 // none. A card whose file is missing or unreadable shows the face drawn from
 // its row of the card table instead (card n is control n of its array).
-QImage PictureOf(const Control& c, double factor);
+// A picture that fills its control is drawn at onScreen, the size its
+// widget has, where that is given.
+QImage PictureOf(const Control& c, double factor, QSize onScreen = {});
 
 // The file's picture, read once per path; null when it cannot be read.
 QImage LoadPictureFile(const std::string& path);

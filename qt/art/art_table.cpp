@@ -14,34 +14,41 @@ namespace {
 QImage ArrowLeft(QSize px) { return PaintArrow(px, ArrowDirection::Left); }
 QImage ArrowRight(QSize px) { return PaintArrow(px, ArrowDirection::Right); }
 
-using R = Resolution;
-constexpr std::array<ArtEntry, 23> kArt{{
-    {"MainMenu", PaintMenuSlate, R::Screen},
-    {"Spring", PaintSpring, R::Screen},
-    {"Summer", PaintSummer, R::Screen},
-    {"Autumn", PaintAutumn, R::Screen},
-    {"Winter", PaintWinter, R::Screen},
-    {"SpyBook", PaintBook, R::Screen},
-    {"player1SpellBook", PaintBook, R::Screen},
-    {"ChooseK", PaintKingdomChooser, R::Screen},
-    {"Deal1", PaintCloth, R::Screen},
-    {"Deal2", PaintCloth, R::Screen},
-    {"Kingdom", PaintKingdomBoard, R::Screen},
-    {"Player1Factors", PaintFigureFrame, R::Screen},
-    {"Player2Factors", PaintFigureFrame, R::Screen},
-    {"TradingPost", PaintCobblestones, R::Screen},
-    {"postpic", PaintPostIcons, R::Screen},
+using F = Fit;
+constexpr std::array<ArtEntry, 28> kArt{{
+    {"MainMenu", PaintMenuSlate, F::Picture},
+    {"Spring", PaintSpring, F::Control},
+    {"Summer", PaintSummer, F::Control},
+    {"Autumn", PaintAutumn, F::Control},
+    {"Winter", PaintWinter, F::Control},
+    {"SpyReport", PaintSpyDesk, F::Control},
+    {"SpyBook", PaintBook, F::Control},
+    {"player1SpellBook", PaintBook, F::Control},
+    {"ChooseK", PaintKingdomChooser, F::Control},
+    {"Deal1", PaintCloth, F::Control},
+    {"Deal2", PaintCloth, F::Control},
+    // The board keeps its own size: the spell movies find its islands there.
+    {"Kingdom", PaintKingdomBoard, F::Picture},
+    {"Player1Factors", PaintFigureFrame, F::Picture},
+    {"Player2Factors", PaintFigureFrame, F::Picture},
+    {"TradingPost", PaintCobblestones, F::Control},
+    {"postpic", PaintPostIcons, F::Picture},
     // Upper row: People, gtop ptog, Grain, wtog gtow, Wealth.
-    {"gtop", ArrowLeft, R::Screen},
-    {"ptog", ArrowRight, R::Screen},
-    {"wtog", ArrowLeft, R::Screen},
-    {"gtow", ArrowRight, R::Screen},
+    {"gtop", ArrowLeft, F::Control},
+    {"ptog", ArrowRight, F::Control},
+    {"wtog", ArrowLeft, F::Control},
+    {"gtow", ArrowRight, F::Control},
     // Lower row: Weapons, wealthtoweapon weapontowealh, Wealth,
     // graintowealth wealthtograin, Grain.
-    {"wealthtoweapon", ArrowLeft, R::Screen},
-    {"weapontowealh", ArrowRight, R::Screen},
-    {"graintowealth", ArrowLeft, R::Screen},
-    {"wealthtograin", ArrowRight, R::Screen},
+    {"wealthtoweapon", ArrowLeft, F::Control},
+    {"weapontowealh", ArrowRight, F::Control},
+    {"graintowealth", ArrowLeft, F::Control},
+    {"wealthtograin", ArrowRight, F::Control},
+    // The spell's announcement, the whirlwind's tags and the end of a game.
+    {"SpellBox", PaintParchment, F::Control},
+    {"WindMsgP", PaintTag, F::Control},
+    {"WindMsg", PaintTag, F::Control},
+    {"GameOver", PaintGameOverPanel, F::Control},
 }};
 
 }  // namespace

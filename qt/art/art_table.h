@@ -8,17 +8,19 @@
 
 namespace qm::art {
 
+// Draws the picture at the given size in screen pixels.
 using Painter = QImage (*)(QSize px);
 
-// Screen: the painter draws the same picture at any size, so it is asked for
-// the size on the screen. Design: it draws at the design's pixel size only,
-// and the window scales the result.
-enum class Resolution { Screen, Design };
+// Picture: the picture has the design's picture size and the control's
+// back shows round it. Control: the picture fills its control; pictures
+// within a few pixels of their control's size are drawn this way, so that
+// no sliver of back shows at their edges.
+enum class Fit { Picture, Control };
 
 struct ArtEntry {
   const char* control;
   Painter paint;
-  Resolution resolution;
+  Fit fit;
 };
 
 // The row of a control, or null when the program draws no picture for it.

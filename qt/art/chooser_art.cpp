@@ -1,8 +1,10 @@
 // The kingdom chooser: player 1's castle on the left, player 2's on the
-// right, and a signpost between them pointing each way.
+// right, each as the board draws it, and a signpost between them pointing
+// each way; a ribbon below the title carries the prompt.
 #include <QPainterPath>
 
 #include "qt/art/drawing.h"
+#include "qt/art/kingdom_art.h"
 #include "qt/art/painted.h"
 #include "qt/art/type_faces.h"
 
@@ -10,90 +12,106 @@ namespace qm::art {
 
 namespace {
 
-constexpr double kW = 640, kH = 379;
+// Drawn in the chooser's own twips / 15, so that the signpost's post stands
+// where the press divides the kingdoms.
+constexpr double kW = 9660.0 / 15, kH = 5745.0 / 15;
 constexpr double kPostX = 4020.0 / 15;  // where the left side ends
+constexpr double kGround = 330;
 
-void Castle(QPainter& p, double cx, double ground, const QColor& flag) {
-  const QColor stone(150, 150, 158), dark(110, 110, 118);
-  auto crenels = [&](double left, double top, double width) {
-    for (double x = left; x < left + width - 1; x += 10) p.drawRect(QRectF(x, top - 7, 6, 7));
-  };
-  p.setPen(QPen(QColor(70, 70, 78), 1.2));
-  p.setBrush(stone);
-  p.drawRect(QRectF(cx - 70, ground - 90, 140, 90));  // curtain wall
-  crenels(cx - 70, ground - 90, 140);
-  for (double tx : {cx - 90, cx + 55}) {
-    p.setBrush(dark);
-    p.drawRect(QRectF(tx, ground - 130, 35, 130));
-    crenels(tx, ground - 130, 35);
-  }
-  p.setBrush(stone);
-  p.drawRect(QRectF(cx - 25, ground - 160, 50, 70));  // keep
-  crenels(cx - 25, ground - 160, 50);
-  p.setBrush(QColor(60, 40, 30));
-  QPainterPath gate(QPointF(cx - 16, ground));
-  gate.lineTo(cx - 16, ground - 30);
-  gate.arcTo(QRectF(cx - 16, ground - 46, 32, 32), 180, -180);
-  gate.lineTo(cx + 16, ground);
-  gate.closeSubpath();
-  p.drawPath(gate);
-  p.setBrush(QColor(40, 30, 30));
-  for (double wx : {cx - 78, cx + 67}) p.drawRect(QRectF(wx, ground - 110, 8, 14));
-  p.drawRect(QRectF(cx - 4, ground - 145, 8, 14));
-  p.setPen(QPen(QColor(60, 50, 40), 1.5));
-  p.drawLine(QPointF(cx, ground - 167), QPointF(cx, ground - 200));
+void NightSky(QPainter& p) {
+  QLinearGradient sky(0, 0, 0, kH);
+  sky.setColorAt(0, QColor(8, 10, 36));
+  sky.setColorAt(0.7, QColor(30, 28, 76));
+  sky.setColorAt(1, QColor(50, 40, 90));
+  p.fillRect(QRectF(0, 0, kW, kH), sky);
   p.setPen(Qt::NoPen);
-  p.setBrush(flag);
-  QPolygonF pennant;
-  pennant << QPointF(cx, ground - 200) << QPointF(cx + 28, ground - 193) << QPointF(cx, ground - 186);
-  p.drawPolygon(pennant);
+  for (unsigned i = 0; i < 160; ++i) {
+    const double b = Scatter(i, 43);
+    p.setBrush(QColor(255, 252, 235, static_cast<int>(80 + 150 * b)));
+    p.drawEllipse(QPointF(Scatter(i, 41) * kW, Scatter(i, 42) * kH * 0.8), 0.5 + b, 0.5 + b);
+  }
+}
+
+void Hill(QPainter& p, double cx, double width) {
+  QPainterPath hill(QPointF(cx - width, kH));
+  hill.cubicTo(cx - width * 0.6, kGround - 24, cx + width * 0.6, kGround - 24, cx + width, kH);
+  hill.closeSubpath();
+  QLinearGradient g(0, kGround - 30, 0, kH);
+  g.setColorAt(0, QColor(92, 160, 72));
+  g.setColorAt(1, QColor(36, 92, 40));
+  p.setPen(QPen(QColor(30, 70, 30), 1.2));
+  p.setBrush(g);
+  p.drawPath(hill);
 }
 
 // A board of the signpost from the post towards dir (-1 left, +1 right).
-void Sign(QPainter& p, double y, int dir, const QString& text) {
+void Sign(QPainter& p, double y, int dir, const QString& text, QColor mark) {
   const double len = 96, h = 26;
   QPolygonF board;
   const double x0 = kPostX + dir * 4, x1 = kPostX + dir * (len - 14), tip = kPostX + dir * len;
   board << QPointF(x0, y) << QPointF(x1, y) << QPointF(tip, y + h / 2) << QPointF(x1, y + h)
         << QPointF(x0, y + h);
   p.setPen(QPen(QColor(80, 50, 20), 1.5));
-  p.setBrush(QColor(196, 150, 90));
+  p.setBrush(QColor(206, 160, 98));
   p.drawPolygon(board);
+  p.setPen(Qt::NoPen);
+  p.setBrush(mark);
+  p.drawEllipse(QPointF(x1 + dir * 2, y + h / 2), 3.2, 3.2);
   p.setPen(QColor(60, 30, 10));
   p.setFont(SansFont(13, true));
   const QRectF r(std::min(x0, x1), y, std::abs(x1 - x0), h);
   p.drawText(r, Qt::AlignCenter, text);
 }
 
+// The ribbon the prompt is written on.
+void Ribbon(QPainter& p, const QRectF& r) {
+  const double fold = 16;
+  for (int side : {-1, 1}) {
+    const double x = side < 0 ? r.left() : r.right();
+    QPolygonF tail;
+    tail << QPointF(x, r.top() + 8) << QPointF(x + side * (fold + 12), r.top() + 8)
+         << QPointF(x + side * 18, r.center().y() + 4) << QPointF(x + side * (fold + 12), r.bottom() + 8)
+         << QPointF(x, r.bottom() + 8);
+    p.setPen(QPen(QColor(120, 84, 40), 1.2));
+    p.setBrush(QColor(196, 160, 104));
+    p.drawPolygon(tail);
+  }
+  QLinearGradient g(0, r.top(), 0, r.bottom());
+  g.setColorAt(0, QColor(252, 240, 206));
+  g.setColorAt(1, QColor(226, 200, 148));
+  p.setPen(QPen(QColor(120, 84, 40), 1.4));
+  p.setBrush(g);
+  p.drawRect(r);
+}
+
 }  // namespace
 
 QImage PaintKingdomChooser(QSize px) {
   return Render(px, {kW, kH}, [](QPainter& p) {
-    QLinearGradient sky(0, 0, 0, kH);
-    sky.setColorAt(0, QColor(90, 130, 200));
-    sky.setColorAt(0.7, QColor(200, 220, 240));
-    p.fillRect(QRectF(0, 0, kW, kH), sky);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 150, 70));
-    p.drawEllipse(QPointF(130, 370), 260, 60);
-    p.drawEllipse(QPointF(520, 372), 260, 58);
-    p.fillRect(QRectF(0, 345, kW, kH - 345), QColor(80, 140, 60));
-    // Title band.
-    p.setBrush(QColor(255, 255, 255, 150));
-    p.drawRoundedRect(QRectF(120, 8, kW - 240, 48), 10, 10);
-    p.setPen(QColor(40, 40, 70));
-    p.setFont(SerifFont(30));
-    p.drawText(QRectF(0, 8, kW, 48), Qt::AlignCenter, QStringLiteral("Select a Kingdom"));
+    NightSky(p);
+    const double left = kPostX / 2, right = (kPostX + kW) / 2;
+    Hill(p, left, kPostX * 0.62);
+    Hill(p, right, (kW - kPostX) * 0.6);
+    DrawCastle(p, QPointF(left, kGround), QColor::fromRgb(kPlayerRgb[0]));
+    DrawCastle(p, QPointF(right, kGround), QColor::fromRgb(kPlayerRgb[1]));
 
-    Castle(p, 120, 350, QColor(40, 80, 200));
-    Castle(p, 520, 350, QColor(200, 40, 40));
+    // The title, in gold.
+    p.setPen(QColor(236, 200, 110));
+    p.setFont(SerifFont(28));
+    p.drawText(QRectF(0, 6, kW, 46), Qt::AlignCenter, QStringLiteral("Select a Kingdom"));
+    Ribbon(p, QRectF(44, 58, kW - 88, 46));
 
-    // The signpost.
+    // The signpost, each board marked with its kingdom's colour.
     p.setPen(QPen(QColor(70, 45, 20), 1.5));
     p.setBrush(QColor(140, 96, 50));
-    p.drawRect(QRectF(kPostX - 5, 170, 10, 185));
-    Sign(p, 190, -1, QStringLiteral("Player 1"));
-    Sign(p, 232, +1, QStringLiteral("Player 2"));
+    p.drawRect(QRectF(kPostX - 5, 170, 10, kH - 170));
+    Sign(p, 190, -1, QStringLiteral("Player 1"), QColor::fromRgb(kPlayerRgb[0]));
+    Sign(p, 232, +1, QStringLiteral("Player 2"), QColor::fromRgb(kPlayerRgb[1]));
+
+    // A gold frame round it all.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(214, 172, 80), 3));
+    p.drawRect(QRectF(1.5, 1.5, kW - 3, kH - 3));
   });
 }
 

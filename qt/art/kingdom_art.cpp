@@ -175,8 +175,9 @@ void Countryside(QPainter& p, const QRectF& top, uint32_t seed) {
   }
 }
 
-// A grey stone castle standing with the middle of its front wall at `base`.
-void Castle(QPainter& p, QPointF base, QColor pennant) {
+}  // namespace
+
+void DrawCastle(QPainter& p, QPointF base, QColor pennant) {
   p.save();
   p.translate(base);
   p.scale(1.15, 1.15);
@@ -286,9 +287,11 @@ void Castle(QPainter& p, QPointF base, QColor pennant) {
   p.restore();
 }
 
+namespace {
+
 // A floating island: a round sand platform whose top holds a green kingdom.
 void Island(QPainter& p, QPointF centre, QColor pennant, uint32_t seed) {
-  const double rx = 130, ry = 100, depth = 30;
+  const double rx = kIslandRx, ry = kIslandRy, depth = kIslandDepth;
   const QRectF top(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
 
   // A soft glow beneath, so the island floats.
@@ -339,7 +342,7 @@ void Island(QPainter& p, QPointF centre, QColor pennant, uint32_t seed) {
   p.drawEllipse(grassTop);
 
   Countryside(p, grassTop, seed);
-  Castle(p, centre + QPointF(0, 20), pennant);
+  DrawCastle(p, centre + QPointF(0, 20), pennant);
 }
 
 // Where the five figure icons sit beside their boxes, whose tops are 8, 48,
@@ -358,8 +361,15 @@ QImage PaintKingdomBoard(QSize px) {
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(px.width() / kBoardW, px.height() / kBoardH);
   NightSky(p);
-  Island(p, {250, 190}, QColor(200, 40, 40), 1);
-  Island(p, {555, 410}, QColor(40, 90, 210), 2);
+  Island(p, kIslandCentres[0], QColor::fromRgb(kPlayerRgb[0]), 1);
+  Island(p, kIslandCentres[1], QColor::fromRgb(kPlayerRgb[1]), 2);
+  // A pale plate behind player 1's name, which is written in black.
+  QLinearGradient plate(0, 293, 0, 322);
+  plate.setColorAt(0, QColor(246, 236, 206, 235));
+  plate.setColorAt(1, QColor(214, 196, 150, 235));
+  p.setPen(QPen(QColor(150, 120, 70), 1));
+  p.setBrush(plate);
+  p.drawRoundedRect(QRectF(51, 293, 99, 29), 6, 6);
   return img;
 }
 

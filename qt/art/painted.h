@@ -18,5 +18,13 @@ QImage PaintWinter(QSize px);
 QImage PaintBook(QSize px);
 QImage PaintKingdomChooser(QSize px);
 QImage PaintCloth(QSize px);
+// The desk under the spy report's book.
+QImage PaintSpyDesk(QSize px);
+// The spell's announcement: a sheet of parchment.
+QImage PaintParchment(QSize px);
+// A dark tag with a gold edge, for a line of text over the board.
+QImage PaintTag(QSize px);
+// The end of a game: a banner of dark cloth with a gold border.
+QImage PaintGameOverPanel(QSize px);
 
 }  // namespace qm::art

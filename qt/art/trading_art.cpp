@@ -134,6 +134,17 @@ QImage PaintCobblestones(QSize px) {
   dim.setColorAt(0.6, QColor(0, 0, 0, 0));
   dim.setColorAt(1.0, QColor(0, 0, 20, 90));
   p.fillRect(QRectF(0, 0, 350, 350), dim);
+
+  // A signboard behind the title, which is written in black.
+  QLinearGradient board(0, 6, 0, 84);
+  board.setColorAt(0, QColor(236, 214, 170));
+  board.setColorAt(1, QColor(204, 172, 118));
+  p.setPen(QPen(QColor(90, 60, 30), 1.6));
+  p.setBrush(board);
+  p.drawRoundedRect(QRectF(58, 6, 234, 78), 8, 8);
+  p.setPen(QPen(QColor(120, 84, 44, 160), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(62, 10, 226, 70), 6, 6);
   return img;
 }
 

@@ -1,5 +1,6 @@
 // The march movie: a small army under its banner; the March button below
-// sends it off.
+// sends it off. It plays 49 x 57 pixels beside a figure frame that reaches
+// over its lowest 9, so it draws nothing there.
 #include <cmath>
 
 #include "qt/art/type_faces.h"
@@ -9,8 +10,8 @@ namespace qm::movies {
 
 namespace {
 
-constexpr double kW = 57, kH = 49;  // design pixels
-constexpr double kButtonTop = 34;   // the March button fills the strip below
+constexpr double kW = 49, kH = 57;  // design pixels
+constexpr double kButtonTop = 31, kButtonBottom = 47;  // the March button
 
 void Soldier(QPainter& p, double x, double ground, double step) {
   const double lift = std::abs(std::sin(step)) * 1.2;
@@ -37,14 +38,15 @@ void Soldier(QPainter& p, double x, double ground, double step) {
 }  // namespace
 
 const char* ClickMarch(const MovieTime&, QPointF pos) {
-  return pos.y() * kH >= kButtonTop ? "march" : nullptr;
+  const double y = pos.y() * kH;
+  return y >= kButtonTop && y <= kButtonBottom ? "march" : nullptr;
 }
 
 void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.save();
   p.translate(r.topLeft());
   p.scale(r.width() / kW, r.height() / kH);
-  p.setClipRect(QRectF(0, 0, kW, kH));
+  p.setClipRect(QRectF(0, 0, kW, kButtonBottom));
   QLinearGradient sky(0, 0, 0, kButtonTop);
   sky.setColorAt(0, QColor(40, 60, 110));
   sky.setColorAt(1, QColor(110, 140, 90));
@@ -58,12 +60,12 @@ void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
   const double shift = marching ? std::fmod(since * 22, kW + 20) : 0;
   const double step = s * (marching ? 9 : 4);
   for (int i = 0; i < 3; ++i) {
-    double x = 12 + i * 13 + shift;
+    double x = 11 + i * 12 + shift;
     if (x > kW + 6) x -= kW + 20;
     Soldier(p, x, kButtonTop - 2, step + i * 1.3);
   }
   // The banner flies over the first soldier.
-  const double bx = (12 + shift > kW + 6) ? 12 + shift - kW - 20 : 12 + shift;
+  const double bx = (11 + shift > kW + 6) ? 11 + shift - kW - 20 : 11 + shift;
   p.setPen(QPen(QColor(80, 60, 30), 0.9));
   p.drawLine(QPointF(bx - 4, kButtonTop - 2), QPointF(bx - 4, 5));
   QPolygonF flag;
@@ -74,7 +76,7 @@ void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.drawPolygon(flag);
 
   // The March button.
-  const QRectF button(2, kButtonTop + 1.5, kW - 4, kH - kButtonTop - 3);
+  const QRectF button(1.5, kButtonTop + 1.5, kW - 3, kButtonBottom - kButtonTop - 2);
   QLinearGradient face(0, button.top(), 0, button.bottom());
   face.setColorAt(0, marching ? QColor(120, 30, 20) : QColor(200, 60, 40));
   face.setColorAt(1, marching ? QColor(80, 20, 10) : QColor(130, 30, 20));
@@ -82,7 +84,7 @@ void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.setBrush(face);
   p.drawRoundedRect(button, 3, 3);
   p.setPen(QColor(255, 235, 200));
-  p.setFont(art::SansFont(8.5, true));
+  p.setFont(art::SansFont(8, true));
   p.drawText(button, Qt::AlignCenter, QStringLiteral("MARCH"));
   p.restore();
 }

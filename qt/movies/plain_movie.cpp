@@ -3,8 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "qt/art/type_faces.h"
-#include "qt/movies/movie_table.h"
+#include "qt/movies/movie_kit.h"
 
 namespace qm::movies {
 
@@ -12,6 +11,8 @@ void PaintPlain(QPainter& p, const QRectF& r, const MovieTime& t) {
   const double s = t.Seconds();
   const QPointF c = r.center();
   const double radius = std::min(r.width(), r.height()) * 0.36;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
   QRadialGradient glow(c, radius * 1.5);
   const int pulse = static_cast<int>(70 + 40 * std::sin(s * 3));
   glow.setColorAt(0, QColor(255, 240, 190, pulse));
@@ -28,10 +29,8 @@ void PaintPlain(QPainter& p, const QRectF& r, const MovieTime& t) {
     p.setBrush(QColor::fromHsv(30 + i * 72 / kSparks, 140, 255, 215));
     p.drawEllipse(at, size, size);
   }
-  p.setPen(QColor(255, 255, 255, 220));
-  p.setFont(art::SansFont(std::max(9.0, r.height() * 0.07), true));
-  p.drawText(r.adjusted(0, 0, 0, -r.height() * 0.04), Qt::AlignHCenter | Qt::AlignBottom,
-             QStringLiteral("Click to continue"));
+  p.restore();
+  kit::ClickHint(p, r, t);
 }
 
 }  // namespace qm::movies

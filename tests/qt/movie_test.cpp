@@ -30,7 +30,8 @@ TEST(MovieTable, EveryMovieCanBeEndedOrSentOffByAClick) {
   EXPECT_STREQ(movies::FindMovie("anything.swf").click(t, {0.1, 0.9}), "clicked");
   // The march movie sends its army off from its button along the bottom only.
   const movies::MovieSpec& march = movies::FindMovie("march.swf");
-  EXPECT_STREQ(march.click(t, {0.5, 0.9}), "march");
+  EXPECT_STREQ(march.click(t, {0.5, 0.7}), "march");
+  EXPECT_EQ(march.click(t, {0.5, 0.95}), nullptr);  // under the figure frame
   EXPECT_EQ(march.click(t, {0.5, 0.3}), nullptr);
 }
 
@@ -56,7 +57,7 @@ TEST_F(MovieViewTest, MarchButtonSendsMarchFromItsOwnControl) {
   window.SyncAll();
   MovieView* v = View(w.Player2march);
   ASSERT_NE(v, nullptr);
-  QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(v->width() / 2, v->height() * 9 / 10));
+  QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(v->width() / 2, v->height() * 7 / 10));
   QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(v->width() / 2, v->height() / 5));
   ASSERT_EQ(words.size(), 1u);
   EXPECT_EQ(words[0].first, &w.Player2march);

@@ -1,0 +1,183 @@
+// The earth moving under a kingdom, and the tangle vine creeping over it.
+#include <cmath>
+#include <numbers>
+
+#include "qt/movies/movie_kit.h"
+
+namespace qm::movies {
+
+namespace {
+
+using namespace kit;
+constexpr double kW = kKingdomSize.width(), kH = kKingdomSize.height();
+
+void Dust(QPainter& p, QPointF at, double s, double size, uint32_t seed) {
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 4; ++i) {
+    const auto k = static_cast<uint32_t>(i);
+    const double life = std::fmod(s * 0.8 + Unit(seed, k), 1.0);
+    const double r = size * (0.4 + life);
+    p.setBrush(QColor(160, 130, 90, static_cast<int>(110 * (1 - life))));
+    p.drawEllipse(at + QPointF((Unit(seed + 1, k) - 0.5) * size * 2, -life * size), r, r * 0.6);
+  }
+}
+
+// A crack from `from` heading at `angle`, grown to the given share.
+QPainterPath Crack(QPointF from, double angle, double length, double grown, uint32_t seed) {
+  QPainterPath crack(from);
+  QPointF at = from;
+  constexpr int kSteps = 7;
+  for (int j = 1; j <= kSteps * grown; ++j) {
+    const double a = angle + (Unit(seed, static_cast<uint32_t>(j)) - 0.5) * 0.9;
+    at += QPointF(std::cos(a), std::sin(a) * 0.55) * (length / kSteps);
+    crack.lineTo(at);
+  }
+  return crack;
+}
+
+}  // namespace
+
+void PaintEarthTide(QPainter& p, const QRectF& r, const MovieTime& t) {
+  {
+    Canvas c(p, r, kKingdomSize);
+    const double s = t.Seconds();
+    const QRectF rim = IslandRim(t, kKingdomSize);
+    QPainterPath land;
+    land.addEllipse(rim);
+    p.setClipPath(land);
+    // Swells of earth rolling out from the middle, one after another.
+    constexpr int kSwells = 4;
+    for (int i = 0; i < kSwells; ++i) {
+      const double life = std::fmod(s * 0.55 + double(i) / kSwells, 1.0);
+      const double grow = 0.1 + life * 1.0;
+      const QRectF ring(rim.center().x() - rim.width() / 2 * grow, rim.center().y() - rim.height() / 2 * grow,
+                        rim.width() * grow, rim.height() * grow);
+      const int a = static_cast<int>(200 * std::sin(life * std::numbers::pi));
+      p.setPen(QPen(QColor(120, 84, 44, a), 9 * (1 - life) + 3));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(ring);
+      p.setPen(QPen(QColor(200, 160, 100, a / 2), 2));
+      p.drawEllipse(ring.adjusted(-4, -3, 4, 3));
+    }
+    p.setClipping(false);
+    for (int i = 0; i < 5; ++i) {
+      const auto k = static_cast<uint32_t>(i);
+      const double a = Unit(k, 51) * 2 * std::numbers::pi;
+      Dust(p, rim.center() + QPointF(std::cos(a) * rim.width() * 0.4, std::sin(a) * rim.height() * 0.4), s,
+           12, k + 52);
+    }
+  }
+  ClickHint(p, r, t);
+}
+
+void PaintEarthquake(QPainter& p, const QRectF& r, const MovieTime& t) {
+  {
+    Canvas c(p, r, kKingdomSize);
+    const double s = t.Seconds();
+    const QRectF rim = IslandRim(t, kKingdomSize);
+    // Everything drawn here shakes with the ground.
+    const double shake = 2.4 * (0.6 + 0.4 * std::sin(s * 2.1));
+    p.translate(std::sin(s * 47) * shake, std::cos(s * 61) * shake * 0.6);
+    QPainterPath land;
+    land.addEllipse(rim);
+    p.setClipPath(land);
+    for (int i = 0; i < 7; ++i) {
+      const auto k = static_cast<uint32_t>(i);
+      const double grown = EaseOut((s - 0.15 * i) / 1.4);
+      if (grown <= 0) continue;
+      const QPainterPath crack =
+          Crack(rim.center() + QPointF(0, 18), i * 2 * std::numbers::pi / 7 + Unit(k, 61), rim.width() * 0.45, grown, k + 62);
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(QColor(40, 24, 10, 230), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.drawPath(crack);
+      p.setPen(QPen(QColor(200, 160, 110, 120), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.drawPath(crack.translated(0.8, -1.4));
+    }
+    p.setClipping(false);
+    // Stones shaken loose tumble down.
+    for (int i = 0; i < 10; ++i) {
+      const auto k = static_cast<uint32_t>(i);
+      const double life = std::fmod(s * 0.9 + Unit(k, 63), 1.0);
+      const QPointF at(rim.left() + rim.width() * Unit(k, 64), rim.top() - 10 + life * life * (rim.height() * 0.9));
+      p.save();
+      p.translate(at);
+      p.rotate(life * 400 * (Unit(k, 65) - 0.5));
+      QPolygonF rock;
+      const double sz = 3 + 3 * Unit(k, 66);
+      rock << QPointF(-sz, -sz * 0.4) << QPointF(-sz * 0.2, -sz) << QPointF(sz, -sz * 0.3) << QPointF(sz * 0.6, sz * 0.7)
+           << QPointF(-sz * 0.7, sz * 0.6);
+      p.setPen(QPen(QColor(60, 56, 50), 0.8));
+      p.setBrush(QColor(130, 122, 110, static_cast<int>(255 * (1 - life * 0.5))));
+      p.drawPolygon(rock);
+      p.restore();
+    }
+    for (int i = 0; i < 6; ++i) {
+      const auto k = static_cast<uint32_t>(i);
+      Dust(p, QPointF(rim.left() + rim.width() * (0.15 + 0.7 * Unit(k, 67)), rim.center().y() + rim.height() * 0.3 * Unit(k, 68)),
+           s, 14, k + 69);
+    }
+  }
+  ClickHint(p, r, t);
+}
+
+void PaintTangleVine(QPainter& p, const QRectF& r, const MovieTime& t) {
+  {
+    Canvas c(p, r, kKingdomSize);
+    const double s = t.Seconds();
+    const QRectF rim = IslandRim(t, kKingdomSize);
+    constexpr int kVines = 9;
+    for (int i = 0; i < kVines; ++i) {
+      const auto k = static_cast<uint32_t>(i);
+      const double grown = EaseOut((s - 0.12 * i) / 2.2);
+      if (grown <= 0) continue;
+      // From the rim in towards the middle, winding as it goes.
+      const double a = (i + Unit(k, 71) * 0.6) * 2 * std::numbers::pi / kVines;
+      const QPointF from(rim.center().x() + std::cos(a) * rim.width() * 0.52, rim.center().y() + std::sin(a) * rim.height() * 0.5);
+      const QPointF to = rim.center() + QPointF((Unit(k, 72) - 0.5) * 60, (Unit(k, 73) - 0.5) * 40 + 20);
+      constexpr int kSteps = 40;
+      const int shown = static_cast<int>(kSteps * grown);
+      QPainterPath vine;
+      QPointF tip = from;
+      std::vector<QPointF> along;
+      for (int j = 0; j <= shown; ++j) {
+        const double f = double(j) / kSteps;
+        const QPointF straight = from + (to - from) * f;
+        const QPointF normal(-(to - from).y(), (to - from).x());
+        const double len = std::hypot(normal.x(), normal.y());
+        tip = straight + normal / len * std::sin(f * 9 + i + s * 0.8) * 9 * (1 - f * 0.5);
+        if (j == 0) vine.moveTo(tip);
+        else vine.lineTo(tip);
+        along.push_back(tip);
+      }
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(QColor(30, 80, 24), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.drawPath(vine);
+      p.setPen(QPen(QColor(90, 160, 60), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.drawPath(vine);
+      // Leaves and thorns along it, and a curl at its tip.
+      for (size_t j = 4; j < along.size(); j += 5) {
+        const QPointF at = along[j];
+        const QPointF d = along[j] - along[j - 1];
+        const double ang = std::atan2(d.y(), d.x()) * 180 / std::numbers::pi;
+        p.save();
+        p.translate(at);
+        p.rotate(ang + (j % 10 == 4 ? 50 : -50));
+        p.setPen(QPen(QColor(20, 70, 20), 0.6));
+        p.setBrush(QColor(70, 150, 50));
+        p.drawEllipse(QPointF(5, 0), 5, 2.2);
+        p.setBrush(QColor(120, 90, 60));
+        p.setPen(Qt::NoPen);
+        QPolygonF thorn;
+        thorn << QPointF(-1, 0) << QPointF(1, 0) << QPointF(0, -3.5);
+        p.drawPolygon(thorn);
+        p.restore();
+      }
+      p.setPen(QPen(QColor(60, 130, 40), 1.2));
+      p.setBrush(Qt::NoBrush);
+      p.drawArc(QRectF(tip.x() - 3, tip.y() - 3, 6, 6), static_cast<int>(s * 90) * 16, 270 * 16);
+    }
+  }
+  ClickHint(p, r, t);
+}
+
+}  // namespace qm::movies

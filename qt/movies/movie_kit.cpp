@@ -1,0 +1,190 @@
+#include "qt/movies/movie_kit.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+#include <numbers>
+
+#include "qt/art/art_hash.h"
+#include "qt/art/kingdom_art.h"
+#include "qt/art/type_faces.h"
+
+namespace qm::movies::kit {
+
+Canvas::Canvas(QPainter& p, const QRectF& r, QSizeF design) : p_(p) {
+  p_.save();
+  p_.translate(r.topLeft());
+  p_.scale(r.width() / design.width(), r.height() / design.height());
+  p_.setRenderHint(QPainter::Antialiasing);
+}
+
+double EaseOut(double x) {
+  x = Clamp01(x);
+  return 1 - (1 - x) * (1 - x) * (1 - x);
+}
+
+double Smooth(double x) {
+  x = Clamp01(x);
+  return x * x * (3 - 2 * x);
+}
+
+double Unit(uint32_t i, uint32_t salt) { return art::ArtUnit(i, salt, 97); }
+
+QColor Faded(QColor c, double k) {
+  c.setAlphaF(static_cast<float>(c.alphaF() * Clamp01(k)));
+  return c;
+}
+
+QPointF IslandFocus(const MovieTime& t, QSizeF design) {
+  if (t.place.isEmpty()) return {design.width() * 0.52, design.height() * 0.5};
+  const QPointF* nearest = &art::kIslandCentres[0];
+  for (const QPointF& c : art::kIslandCentres)
+    if (QLineF(c, t.place.center()).length() < QLineF(*nearest, t.place.center()).length()) nearest = &c;
+  const QPointF local = *nearest - t.place.topLeft();
+  return {local.x() * design.width() / t.place.width(), local.y() * design.height() / t.place.height()};
+}
+
+QRectF IslandRim(const MovieTime& t, QSizeF design) {
+  const QPointF c = IslandFocus(t, design);
+  const double sx = t.place.isEmpty() ? 1.0 : design.width() / t.place.width();
+  const double sy = t.place.isEmpty() ? 1.0 : design.height() / t.place.height();
+  const double rx = art::kIslandRx * sx, ry = art::kIslandRy * sy;
+  return {c.x() - rx, c.y() - ry, 2 * rx, 2 * ry};
+}
+
+void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t, const QString& text) {
+  const double in = Smooth((t.Seconds() - 0.8) / 0.6);
+  if (in <= 0) return;
+  const double pulse = 0.8 + 0.2 * std::sin(t.Seconds() * 2.4);
+  const double px = std::clamp(r.height() * 0.045, 8.0, 15.0);
+  const QFont font = art::SansFont(px, true);
+  const QFontMetricsF fm(font);
+  const QSizeF size(fm.horizontalAdvance(text) + px * 1.4, fm.height() + px * 0.35);
+  const QRectF pill(r.center().x() - size.width() / 2, r.bottom() - size.height() - px * 0.5, size.width(),
+                    size.height());
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setOpacity(in * pulse);
+  p.setPen(QPen(QColor(255, 240, 200, 90), 1));
+  p.setBrush(QColor(16, 14, 30, 150));
+  p.drawRoundedRect(pill, size.height() / 2, size.height() / 2);
+  p.setFont(font);
+  p.setPen(QColor(255, 246, 220));
+  p.drawText(pill, Qt::AlignCenter, text);
+  p.restore();
+}
+
+void Wash(QPainter& p, QSizeF design, QColor colour) {
+  const QPointF c(design.width() / 2, design.height() / 2);
+  QRadialGradient g(c, design.height() / 2);
+  g.setColorAt(0, colour);
+  g.setColorAt(0.6, Faded(colour, 0.7));
+  g.setColorAt(1, Faded(colour, 0));
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  // Stretched to the canvas's shape.
+  p.translate(c);
+  p.scale(design.width() / design.height(), 1);
+  p.translate(-c);
+  p.drawEllipse(c, design.height() / 2, design.height() / 2);
+  p.restore();
+}
+
+void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t seed) {
+  // Soft puffs: each a disc fading out at its edge, lighter ones above.
+  p.setPen(Qt::NoPen);
+  constexpr int kPuffs = 9;
+  for (int layer = 0; layer < 2; ++layer) {
+    const QColor colour = layer == 0 ? bottom : top;
+    for (int i = 0; i < kPuffs; ++i) {
+      const auto k = static_cast<uint32_t>(i + layer * 50);
+      const double across = (i + 0.5) / kPuffs;
+      const double hump = std::sin(across * std::numbers::pi);
+      const double r = box.height() * (0.32 + 0.22 * hump) * (0.8 + 0.4 * Unit(seed, k));
+      const QPointF c(box.left() + box.width() * across,
+                      box.top() + box.height() * (layer == 0 ? 0.62 : 0.45 - 0.12 * hump));
+      QRadialGradient puff(c, r * 1.3);
+      puff.setColorAt(0, colour);
+      puff.setColorAt(0.6, Faded(colour, 0.85));
+      puff.setColorAt(1, Faded(colour, 0));
+      p.setBrush(puff);
+      p.drawEllipse(c, r * 1.3, r * 1.05);
+    }
+  }
+}
+
+void CloudBank(QPainter& p, double width, double height, QColor top, QColor bottom, double drift,
+               uint32_t seed) {
+  const double w = width * 0.5;
+  for (int i = 0; i < 3; ++i) {
+    const double x = std::fmod(i * (width + w) / 3 + drift, width + w) - w * 0.75;
+    const double y = height * 0.12 * Unit(seed + 7, static_cast<uint32_t>(i)) - height * 0.25;
+    Cloud(p, QRectF(x, y, w, height), top, bottom, seed + static_cast<uint32_t>(i));
+  }
+}
+
+void Flame(QPainter& p, QPointF base, double width, double height, double phase) {
+  const double sway = std::sin(phase * 1.7) * width * 0.35;
+  const double h = height * (0.85 + 0.15 * std::sin(phase * 2.3));
+  QPainterPath tongue;
+  tongue.moveTo(base.x() - width / 2, base.y());
+  tongue.cubicTo(base.x() - width * 0.6, base.y() - h * 0.45, base.x() + sway - width * 0.1, base.y() - h * 0.6,
+                 base.x() + sway, base.y() - h);
+  tongue.cubicTo(base.x() + sway + width * 0.15, base.y() - h * 0.55, base.x() + width * 0.6,
+                 base.y() - h * 0.4, base.x() + width / 2, base.y());
+  tongue.closeSubpath();
+  QLinearGradient g(0, base.y(), 0, base.y() - h);
+  g.setColorAt(0, QColor(255, 90, 20, 230));
+  g.setColorAt(0.5, QColor(255, 150, 30, 210));
+  g.setColorAt(1, QColor(255, 230, 120, 60));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawPath(tongue);
+  // The hot heart of the flame.
+  QTransform inner;
+  inner.translate(base.x(), base.y());
+  inner.scale(0.5, 0.55);
+  inner.translate(-base.x(), -base.y());
+  p.setBrush(QColor(255, 236, 150, 200));
+  p.drawPath(inner.map(tongue));
+}
+
+QPainterPath WaterBody(double left, double right, double level, double bottom, double amplitude,
+                       double wavelength, double phase) {
+  QPainterPath water;
+  water.moveTo(left, bottom);
+  constexpr int kSteps = 48;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double x = left + (right - left) * i / kSteps;
+    const double y = level + amplitude * std::sin(x / wavelength * 2 * std::numbers::pi + phase) +
+                     amplitude * 0.4 * std::sin(x / wavelength * 5.1 - phase * 1.6);
+    water.lineTo(x, y);
+  }
+  water.lineTo(right, bottom);
+  water.closeSubpath();
+  return water;
+}
+
+void Precipitation(QPainter& p, const QRectF& area, int count, double seconds, double speed, double slant,
+                   QColor colour, double length, bool flakes, uint32_t seed) {
+  p.setBrush(colour);
+  for (int i = 0; i < count; ++i) {
+    const auto k = static_cast<uint32_t>(i);
+    const double fall = Unit(seed, k) * area.height() + seconds * speed * (0.8 + 0.4 * Unit(seed + 1, k));
+    const double y = area.top() + std::fmod(fall, area.height());
+    double x = area.left() + Unit(seed + 2, k) * area.width() + (y - area.top()) * slant;
+    if (flakes) x += std::sin(seconds * 2 + i) * 3;
+    x = area.left() + std::fmod(x - area.left() + area.width() * 4, area.width());
+    if (flakes) {
+      const double r = length * (0.6 + 0.6 * Unit(seed + 3, k));
+      p.setPen(Qt::NoPen);
+      p.drawEllipse(QPointF(x, y), r, r);
+    } else {
+      p.setPen(QPen(colour, 1.1, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(x, y), QPointF(x - slant * length, y - length));
+    }
+  }
+}
+
+}  // namespace qm::movies::kit

@@ -1,0 +1,71 @@
+#pragma once
+// What the spell movies share: their canvas, easing, fixed scatter, the
+// click hint, and the shapes several families draw (clouds, flames, water).
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "qt/movies/movie_table.h"
+
+namespace qm::movies::kit {
+
+// A spell movie over one kingdom (5365 x 3088 twips) and over the whole
+// board (8000 x 6000), in design pixels.
+inline constexpr QSizeF kKingdomSize{358, 206};
+inline constexpr QSizeF kBoardSize{533, 400};
+
+// The painter laid out in the movie's own design units for its lifetime:
+// (0, 0) .. design fills r.
+class Canvas {
+ public:
+  Canvas(QPainter& p, const QRectF& r, QSizeF design);
+  ~Canvas() { p_.restore(); }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+ private:
+  QPainter& p_;
+};
+
+inline double Clamp01(double x) { return std::clamp(x, 0.0, 1.0); }
+// Fast at first, settling at 1.
+double EaseOut(double x);
+// Slow at both ends.
+double Smooth(double x);
+// A fixed number in [0, 1) for item i of a scatter.
+double Unit(uint32_t i, uint32_t salt);
+// c with its alpha scaled by k (0..1).
+QColor Faded(QColor c, double k);
+
+// The middle of the island the movie plays over, in the movie's design
+// units (the movie covers most of one island); the movie's middle when its
+// place is not known.
+QPointF IslandFocus(const MovieTime& t, QSizeF design);
+// The island's rim as an ellipse round that middle, in the same units.
+QRectF IslandRim(const MovieTime& t, QSizeF design);
+
+// The quiet hint along the bottom edge that a click goes on; it fades in
+// after the movie's first moments. Drawn in r's own pixels.
+void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t,
+               const QString& text = QStringLiteral("click to continue"));
+
+// A soft shadow or glow over the middle of the canvas, fading out well
+// before its edges, so that the movie's bounds never show.
+void Wash(QPainter& p, QSizeF design, QColor colour);
+// A heap of cloud: overlapping puffs across `box`, darkest at the bottom.
+void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t seed);
+// A cloud band across the top of a canvas of the given width.
+void CloudBank(QPainter& p, double width, double height, QColor top, QColor bottom, double drift,
+               uint32_t seed);
+// One tongue of flame standing on `base`, flickering with `phase`.
+void Flame(QPainter& p, QPointF base, double width, double height, double phase);
+// A body of water from a wavy surface at `level` down to `bottom`.
+QPainterPath WaterBody(double left, double right, double level, double bottom, double amplitude,
+                       double wavelength, double phase);
+// Falling streaks: rain (or snow, with round flakes) across `area`.
+void Precipitation(QPainter& p, const QRectF& area, int count, double seconds, double speed,
+                   double slant, QColor colour, double length, bool flakes, uint32_t seed);
+
+}  // namespace qm::movies::kit

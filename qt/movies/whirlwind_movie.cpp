@@ -1,0 +1,243 @@
+// The whirlwinds over the board: a funnel that wanders from one target to
+// the next, offering each in turn (people, grain, buildings). The target on
+// offer is lit, and the funnel stands over it; a click strikes it. Tornado's
+// funnel is broader, darker and wilder, with lightning in its cloud.
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "qt/art/resource_icons.h"
+#include "qt/art/type_faces.h"
+#include "qt/movies/movie_kit.h"
+
+namespace qm::movies {
+
+// Each target is offered for two seconds, the first at once.
+const MovieCue kWhirlwindCues[3] = {
+    {8, "People"},
+    {8 + 2 * kFramesPerSecond, "Food"},
+    {8 + 4 * kFramesPerSecond, "Money"},
+};
+
+namespace {
+
+using namespace kit;
+constexpr double kW = kBoardSize.width();
+constexpr double kTipY = 298;  // where the funnel touches down
+
+// The three targets, in the order of the cues, along the lower left of the
+// board between the two kingdoms.
+struct Target {
+  double x;
+  const char* label;
+};
+constexpr std::array<Target, 3> kTargets{{{86, "People"}, {172, "Grain"}, {258, "Buildings"}}};
+constexpr double kMedallionY = 322, kMedallionR = 22;
+
+struct Offer {
+  int index = -1;       // the target on offer; -1 before the first
+  double tipX = kW / 2;  // where the funnel stands now
+};
+
+int IndexOf(const MovieCue* cue) {
+  for (size_t i = 0; i < std::size(kWhirlwindCues); ++i)
+    if (cue == &kWhirlwindCues[i]) return static_cast<int>(i);
+  return -1;
+}
+
+Offer OfferAt(const MovieTime& t) {
+  const CueAt last = LastCue(kWhirlwindCues, t.tick, kWhirlwindFrames);
+  Offer o;
+  o.index = IndexOf(last.cue);
+  if (o.index < 0) return o;
+  // The funnel glides over from the target offered before.
+  const bool first = last.tick < kWhirlwindCues[0].frame;
+  const double from = first ? kW / 2 : kTargets[static_cast<size_t>((o.index + 2) % 3)].x;
+  const double to = kTargets[static_cast<size_t>(o.index)].x;
+  const double k = Smooth((t.tick - last.tick) / (0.7 * kFramesPerSecond));
+  o.tipX = from + (to - from) * k;
+  return o;
+}
+
+// A small house with a stepped gable, for the buildings.
+void Buildings(QPainter& p, const QRectF& box) {
+  const double u = box.width() / 10;
+  const QPointF o = box.topLeft();
+  QPainterPath town;
+  town.moveTo(o + QPointF(0.5 * u, 9 * u));
+  town.lineTo(o + QPointF(0.5 * u, 4.5 * u));
+  town.lineTo(o + QPointF(3 * u, 2 * u));
+  town.lineTo(o + QPointF(5.5 * u, 4.5 * u));
+  town.lineTo(o + QPointF(5.5 * u, 3.5 * u));
+  town.lineTo(o + QPointF(7.5 * u, 1 * u));
+  town.lineTo(o + QPointF(9.5 * u, 3.5 * u));
+  town.lineTo(o + QPointF(9.5 * u, 9 * u));
+  town.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(20, 20, 24));
+  p.drawPath(town);
+  p.setBrush(QColor(250, 240, 210));
+  p.drawRect(QRectF(o + QPointF(2.4 * u, 6 * u), QSizeF(1.2 * u, 3 * u)));   // door
+  p.drawRect(QRectF(o + QPointF(6.9 * u, 4.5 * u), QSizeF(1.2 * u, 1.2 * u)));  // window
+  p.drawRect(QRectF(o + QPointF(6.9 * u, 6.6 * u), QSizeF(1.2 * u, 1.2 * u)));
+}
+
+void Medallions(QPainter& p, const Offer& offer, double s) {
+  for (size_t i = 0; i < kTargets.size(); ++i) {
+    const bool lit = static_cast<int>(i) == offer.index;
+    const double r = kMedallionR * (lit ? 1.12 : 0.92);
+    const QPointF c(kTargets[i].x, kMedallionY);
+    if (lit) {
+      const double pulse = 0.5 + 0.5 * std::sin(s * 6);
+      QRadialGradient glow(c, r * 2.1);
+      glow.setColorAt(0, QColor(255, 220, 120, static_cast<int>(150 + 80 * pulse)));
+      glow.setColorAt(1, QColor(255, 220, 120, 0));
+      p.setPen(Qt::NoPen);
+      p.setBrush(glow);
+      p.drawEllipse(c, r * 2.1, r * 2.1);
+    }
+    p.setOpacity(lit ? 1.0 : 0.55);
+    QRadialGradient face(c - QPointF(r * 0.3, r * 0.3), r * 1.4);
+    face.setColorAt(0, QColor(255, 252, 240));
+    face.setColorAt(1, QColor(214, 200, 170));
+    p.setPen(QPen(lit ? QColor(200, 140, 20) : QColor(90, 80, 70), lit ? 2.6 : 1.4));
+    p.setBrush(face);
+    p.drawEllipse(c, r, r);
+    const QRectF inner(c.x() - r * 0.68, c.y() - r * 0.68, r * 1.36, r * 1.36);
+    if (i == 0) art::DrawResourceIcon(p, art::ResourceIcon::Farmer, inner);
+    if (i == 1) art::DrawResourceIcon(p, art::ResourceIcon::GrainSack, inner);
+    if (i == 2) Buildings(p, inner);
+    // The name below, in a dark tag so that it reads over any picture.
+    p.setFont(art::SansFont(lit ? 10 : 8.5, lit));
+    const QRectF tag(c.x() - 30, c.y() + r + 3, 60, lit ? 14 : 12);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(16, 14, 30, lit ? 200 : 140));
+    p.drawRoundedRect(tag, 6, 6);
+    p.setPen(lit ? QColor(255, 226, 140) : QColor(230, 230, 240));
+    p.drawText(tag, Qt::AlignCenter, QString::fromLatin1(kTargets[i].label));
+    p.setOpacity(1);
+  }
+}
+
+struct Fury {
+  double width;    // of the funnel's mouth
+  double spin;     // turns a second
+  int debris;
+  QColor body, edge;
+  bool lightning;
+};
+constexpr Fury kBreezy{82, 0.9, 14, QColor(196, 190, 178, 200), QColor(120, 110, 100, 225), false};
+constexpr Fury kFierce{120, 1.5, 34, QColor(104, 90, 84, 225), QColor(46, 36, 36, 240), true};
+
+double FunnelWidth(const Fury& f, double k) { return f.width * std::pow(1 - k, 1.5) + 5; }
+
+void Funnel(QPainter& p, const Fury& f, double s, double tipX) {
+  const double topY = 34;
+  const double topX = kW / 2 + std::sin(s * 0.5) * 30;
+  constexpr int kRings = 28;
+  auto centre = [&](double k) {
+    const double sway = std::sin(s * 1.6 + k * 3.5) * 16 * std::sin(k * std::numbers::pi);
+    return QPointF(topX + (tipX - topX) * k * k + sway, topY + (kTipY - topY) * k);
+  };
+
+  // Dust thrown up where it touches down.
+  QRadialGradient dust(QPointF(tipX, kTipY), f.width * 0.7);
+  dust.setColorAt(0, QColor(150, 120, 90, 150));
+  dust.setColorAt(1, QColor(150, 120, 90, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(dust);
+  p.drawEllipse(QPointF(tipX, kTipY), f.width * 0.7, f.width * 0.22);
+
+  // The body: one outline down the left side and up the right.
+  QPainterPath body;
+  for (int i = 0; i < kRings; ++i) {
+    const double k = double(i) / (kRings - 1);
+    const QPointF c = centre(k);
+    const QPointF at(c.x() - FunnelWidth(f, k), c.y());
+    if (i == 0) body.moveTo(at);
+    else body.lineTo(at);
+  }
+  for (int i = kRings - 1; i >= 0; --i) {
+    const double k = double(i) / (kRings - 1);
+    const QPointF c = centre(k);
+    body.lineTo(c.x() + FunnelWidth(f, k), c.y());
+  }
+  body.closeSubpath();
+  QLinearGradient shade(topX - f.width, 0, topX + f.width, 0);
+  shade.setColorAt(0, f.edge);
+  shade.setColorAt(0.45, f.body);
+  shade.setColorAt(1, f.edge);
+  p.setPen(QPen(f.edge.darker(140), 1.2));
+  p.setBrush(shade);
+  p.drawPath(body);
+
+  // Bands of wind turning round it, on its near side.
+  p.setBrush(Qt::NoBrush);
+  for (int i = 1; i < kRings; i += 2) {
+    const double k = double(i) / (kRings - 1);
+    const QPointF c = centre(k);
+    const double w = FunnelWidth(f, k);
+    const QRectF ring(c.x() - w, c.y() - w * 0.18, 2 * w, w * 0.36);
+    const double start = 180 + std::fmod(s * f.spin * 360 + i * 47, 180);
+    p.setPen(QPen(QColor(240, 236, 228, 120), 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(ring, static_cast<int>(start * 16), static_cast<int>(std::min(70.0, 360 - start) * 16));
+  }
+
+  // Debris whirling round the lower funnel; what passes behind is smaller.
+  for (int j = 0; j < f.debris; ++j) {
+    const auto u = static_cast<uint32_t>(j);
+    const double k = 0.35 + 0.6 * Unit(u, 71);
+    const QPointF c = centre(k);
+    const double w = FunnelWidth(f, k) * 1.35;
+    const double a = s * f.spin * 2 * std::numbers::pi * (0.8 + 0.5 * Unit(u, 72)) + j;
+    const double depth = std::sin(a);
+    const QPointF at(c.x() + std::cos(a) * w, c.y() + depth * w * 0.25);
+    p.save();
+    p.translate(at);
+    p.rotate(s * 300 + j * 50);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromHsv(25 + static_cast<int>(20 * Unit(u, 73)), 120, depth > 0 ? 120 : 80));
+    const double size = (depth > 0 ? 3.2 : 2.0) * (0.7 + 0.6 * Unit(u, 74));
+    p.drawRect(QRectF(-size, -size * 0.5, size * 2, size));
+    p.restore();
+  }
+
+  // The cloud it hangs from, lit from within when it is a tornado's.
+  Cloud(p, QRectF(topX - 150, -6, 300, 58), f.edge.lighter(150), f.edge, 81);
+  if (f.lightning) {
+    const double flicker = std::fmod(s, 1.7);
+    if (flicker < 0.12) {
+      QRadialGradient flash(QPointF(topX + 40 * std::sin(s * 7), 20), 120);
+      flash.setColorAt(0, QColor(220, 220, 255, 170));
+      flash.setColorAt(1, QColor(220, 220, 255, 0));
+      p.setPen(Qt::NoPen);
+      p.setBrush(flash);
+      p.drawEllipse(QPointF(topX, 20), 160, 50);
+    }
+  }
+}
+
+void PaintWhirl(QPainter& p, const QRectF& r, const MovieTime& t, const Fury& f) {
+  const Offer offer = OfferAt(t);
+  {
+    Canvas c(p, r, kBoardSize);
+    const double s = t.Seconds();
+    p.setOpacity(Smooth(s / 0.4));
+    Funnel(p, f, s, offer.tipX);
+    p.setOpacity(1);
+    Medallions(p, offer, s);
+  }
+  if (offer.index >= 0) ClickHint(p, r, t, QStringLiteral("click to strike"));
+}
+
+}  // namespace
+
+void PaintWhirlwind(QPainter& p, const QRectF& r, const MovieTime& t) { PaintWhirl(p, r, t, kBreezy); }
+void PaintTornado(QPainter& p, const QRectF& r, const MovieTime& t) { PaintWhirl(p, r, t, kFierce); }
+
+// Nothing is on offer before the first target: a click then is not taken.
+const char* ClickWhirlwind(const MovieTime& t, QPointF) {
+  return LastCue(kWhirlwindCues, t.tick, kWhirlwindFrames).cue != nullptr ? "clicked" : nullptr;
+}
+
+}  // namespace qm::movies
