@@ -108,9 +108,12 @@ void PictureView::paintEvent(QPaintEvent*) {
   if (stale_) Redraw();
   QPainter p(this);
   const bool isPicture = control_.Kind == ControlKind::Picture;
+  const bool covered = !pixmap_.isNull() && pixmap_.width() >= width() && pixmap_.height() >= height();
   if (QColor bg = ModelColor(control_.BackColor); bg.isValid()) p.fillRect(rect(), bg);
   else if (control_.Kind == ControlKind::Form) p.fillRect(rect(), QColor::fromRgb(art::kWindowRgb));
-  else if (!pixmap_.isNull() && !isPicture) p.fillRect(rect(), QColor(24, 24, 28));  // round its picture
+  else if (covered) {
+    // A picture that fills its panel shows what lies beneath through its clear parts.
+  } else if (!pixmap_.isNull() && !isPicture) p.fillRect(rect(), QColor(24, 24, 28));  // round its picture
   else if (!isPicture) p.fillRect(rect(), palette().window());
   if (!pixmap_.isNull()) p.drawPixmap(0, 0, pixmap_);
   if (control_.Border && control_.Kind == ControlKind::Panel) {
@@ -277,8 +280,18 @@ void ButtonView::SyncContent(bool) {
 ListView::ListView(Control& c, ViewContext& ctx, QWidget* parent)
     : QListWidget(parent), ControlView(c, ctx) {
   setObjectName(QString::fromStdString(c.Name));
-  setFrameShape(c.Border ? QFrame::StyledPanel : QFrame::NoFrame);
+  const art::ControlLook* look = art::FindLook(c.Name);
+  const bool clear = look != nullptr && look->clear;
+  setFrameShape(c.Border && !clear ? QFrame::StyledPanel : QFrame::NoFrame);
   ApplyColors(*this, c, QPalette::Base);
+  ApplyInk(*this, look, {QPalette::Text});
+  if (clear) {
+    // Written on the page it lies on.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    setPalette(pal);
+    viewport()->setAutoFillBackground(false);
+  }
   connect(this, &QListWidget::itemClicked, this, [this] { RaiseClick(); });
 }
 

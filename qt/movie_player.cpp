@@ -47,6 +47,10 @@ void MovieView::hideEvent(QHideEvent*) { UpdateTimer(); }
 
 void MovieView::timerEvent(QTimerEvent* e) {
   if (e->timerId() != timer_.timerId()) return QWidget::timerEvent(e);
+  Step();
+}
+
+void MovieView::Step() {
   ++time_.tick;
   const int frame = Frame();
   control_.FrameNum = frame;  // the movie's frame is the control's to report

@@ -15,7 +15,11 @@ class MovieView : public QWidget, public ControlView {
   QWidget* widget() override { return this; }
 
   const movies::MovieSpec& spec() const { return *spec_; }
+  const movies::MovieTime& time() const { return time_; }
   bool Running() const { return timer_.isActive(); }
+  // Plays one frame, as the movie's timer does: the frame is reported and
+  // any word the movie sends on it is sent.
+  void Step();
   // The movie sends a word: the control's FSCommand event.
   void Send(const char* command);
 

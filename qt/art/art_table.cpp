@@ -15,7 +15,7 @@ QImage ArrowLeft(QSize px) { return PaintArrow(px, ArrowDirection::Left); }
 QImage ArrowRight(QSize px) { return PaintArrow(px, ArrowDirection::Right); }
 
 using F = Fit;
-constexpr std::array<ArtEntry, 28> kArt{{
+constexpr std::array<ArtEntry, 29> kArt{{
     {"MainMenu", PaintMenuSlate, F::Picture},
     {"Spring", PaintSpring, F::Control},
     {"Summer", PaintSummer, F::Control},
@@ -49,6 +49,7 @@ constexpr std::array<ArtEntry, 28> kArt{{
     {"WindMsgP", PaintTag, F::Control},
     {"WindMsg", PaintTag, F::Control},
     {"GameOver", PaintGameOverPanel, F::Control},
+    {"stest", PaintParchment, F::Control},
 }};
 
 }  // namespace

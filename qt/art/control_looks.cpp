@@ -7,7 +7,7 @@ namespace qm::art {
 namespace {
 
 // clang-format off
-constexpr std::array<ControlLook, 7> kLooks{{
+constexpr std::array<ControlLook, 14> kLooks{{
     // The spell's announcement, in brown ink on its parchment.
     {"SpellName",    0xFF4A240C, 10, true,  false},
     {"SpellDesc",    0xFF3C2810, 0,  true,  false},
@@ -19,6 +19,15 @@ constexpr std::array<ControlLook, 7> kLooks{{
     // The end of a game, in gold and cream on red cloth.
     {"Label4",       0xFFF0CC70, 0,  true,  false},
     {"Winner",       0xFFFFF2DC, 0,  true,  false},
+    // Lists written on the pages of the books.
+    {"SpyList",        0xFF1E1E2A, 0, true, false},
+    {"SpellBook1List", 0xFF1E1E2A, 0, true, false},
+    // The spell-test panel's words, on parchment.
+    {"Label5",       0xFF4A240C, 0,  true,  false},
+    {"Label6",       0xFF3C2810, 0,  true,  false},
+    {"Label7",       0xFF3C2810, 0,  true,  false},
+    {"Label8",       0xFF3C2810, 0,  true,  false},
+    {"Label9",       0xFF3C2810, 0,  true,  false},
 }};
 // clang-format on
 

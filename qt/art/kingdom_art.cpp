@@ -369,7 +369,7 @@ QImage PaintKingdomBoard(QSize px) {
   plate.setColorAt(1, QColor(214, 196, 150, 235));
   p.setPen(QPen(QColor(150, 120, 70), 1));
   p.setBrush(plate);
-  p.drawRoundedRect(QRectF(51, 293, 99, 29), 6, 6);
+  p.drawRoundedRect(QRectF(51, 293, 85, 29), 6, 6);
   return img;
 }
 

@@ -128,16 +128,16 @@ QImage PaintGameOverPanel(QSize px) {
   Grain(p, r, 700, QColor(0, 0, 0, 30), QColor(255, 200, 200, 14), 31);
   DoubleRule(p, r, 6 * u, QColor(226, 184, 90), 1.6 * u, 5 * u);
   // Crossed swords between the title and the verdict.
-  const QPointF c(r.center().x(), r.height() * 0.32);
-  const double len = 26 * u;
+  const QPointF c(r.center().x(), r.height() * 0.335);
+  const double len = 13 * u;
   for (int side : {-1, 1}) {
     p.save();
     p.translate(c);
     p.rotate(side * 35);
-    p.setPen(QPen(QColor(220, 224, 232), 2.2 * u, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(220, 224, 232), 1.8 * u, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(0, -len), QPointF(0, len * 0.6));
-    p.setPen(QPen(QColor(226, 184, 90), 2.4 * u, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(-6 * u, len * 0.6), QPointF(6 * u, len * 0.6));
+    p.setPen(QPen(QColor(226, 184, 90), 2 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-4 * u, len * 0.6), QPointF(4 * u, len * 0.6));
     p.drawLine(QPointF(0, len * 0.6), QPointF(0, len * 0.9));
     p.restore();
   }

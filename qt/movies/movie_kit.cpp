@@ -92,35 +92,43 @@ void Wash(QPainter& p, QSizeF design, QColor colour) {
 }
 
 void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t seed) {
-  // Soft puffs: each a disc fading out at its edge, lighter ones above.
+  // Soft puffs, each fading out at its edge and all inside the box: the
+  // lighter layer above, the darker beneath.
   p.setPen(Qt::NoPen);
-  constexpr int kPuffs = 9;
+  constexpr int kPuffs = 8;
   for (int layer = 0; layer < 2; ++layer) {
-    const QColor colour = layer == 0 ? bottom : top;
+    const QColor colour = layer == 0 ? top : bottom;
     for (int i = 0; i < kPuffs; ++i) {
       const auto k = static_cast<uint32_t>(i + layer * 50);
       const double across = (i + 0.5) / kPuffs;
       const double hump = std::sin(across * std::numbers::pi);
-      const double r = box.height() * (0.32 + 0.22 * hump) * (0.8 + 0.4 * Unit(seed, k));
-      const QPointF c(box.left() + box.width() * across,
-                      box.top() + box.height() * (layer == 0 ? 0.62 : 0.45 - 0.12 * hump));
-      QRadialGradient puff(c, r * 1.3);
+      const double ry = box.height() * (layer == 0 ? 0.32 + 0.14 * hump : 0.24) * (0.85 + 0.15 * Unit(seed, k));
+      const double rx = std::min(ry * 1.5, box.width() / kPuffs * 1.1);
+      const QPointF c(box.left() + box.width() * across, box.bottom() - ry * (layer == 0 ? 1.15 : 1.0));
+      QRadialGradient puff(QPointF(0, 0), 1);
       puff.setColorAt(0, colour);
-      puff.setColorAt(0.6, Faded(colour, 0.85));
+      puff.setColorAt(0.55, Faded(colour, 0.8));
       puff.setColorAt(1, Faded(colour, 0));
+      p.save();
+      p.translate(c);
+      p.scale(rx, ry);
       p.setBrush(puff);
-      p.drawEllipse(c, r * 1.3, r * 1.05);
+      p.drawEllipse(QPointF(0, 0), 1, 1);
+      p.restore();
     }
   }
 }
 
 void CloudBank(QPainter& p, double width, double height, QColor top, QColor bottom, double drift,
                uint32_t seed) {
-  const double w = width * 0.5;
+  // Three clouds that sway in place, kept clear of the canvas's sides so
+  // that none is ever cut off by its edge.
+  const double w = width * 0.4, pad = w * 0.12 + 8;
   for (int i = 0; i < 3; ++i) {
-    const double x = std::fmod(i * (width + w) / 3 + drift, width + w) - w * 0.75;
-    const double y = height * 0.12 * Unit(seed + 7, static_cast<uint32_t>(i)) - height * 0.25;
-    Cloud(p, QRectF(x, y, w, height), top, bottom, seed + static_cast<uint32_t>(i));
+    const double sway = std::sin(drift / 40 + i * 2.1) * 8;
+    const double x = pad + 8 + i * (width - 2 * pad - 16 - w) / 2 + sway;
+    const double y = 1 + height * 0.1 * Unit(seed + 7, static_cast<uint32_t>(i));
+    Cloud(p, QRectF(x, y, w, height * 0.9), top, bottom, seed + static_cast<uint32_t>(i));
   }
 }
 

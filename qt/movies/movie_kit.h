@@ -56,7 +56,7 @@ void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t,
 void Wash(QPainter& p, QSizeF design, QColor colour);
 // A heap of cloud: overlapping puffs across `box`, darkest at the bottom.
 void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t seed);
-// A cloud band across the top of a canvas of the given width.
+// Clouds across the top of a canvas of the given width, swaying with drift.
 void CloudBank(QPainter& p, double width, double height, QColor top, QColor bottom, double drift,
                uint32_t seed);
 // One tongue of flame standing on `base`, flickering with `phase`.

@@ -133,7 +133,7 @@ void PaintLightning(QPainter& p, const QRectF& r, const MovieTime& t) {
     p.setOpacity(in);
     Precipitation(p, QRectF(0, kH * 0.2, kW, kH * 0.8), 70, s, 260, 0.15, QColor(180, 200, 230, 130), 9,
                   false, 31);
-    CloudBank(p, kW, kH * 0.42, QColor(80, 82, 100, 200), QColor(34, 34, 48, 220), s * 6, 32);
+    CloudBank(p, kW, kH * 0.34, QColor(84, 86, 106, 190), QColor(36, 36, 52, 200), s * 6, 32);
     // A strike about every second, each in its own place.
     constexpr double kEvery = 1.15;
     const auto strike = static_cast<uint32_t>(s / kEvery);
@@ -158,7 +158,7 @@ void PaintRain(QPainter& p, const QRectF& r, const MovieTime& t) {
     Precipitation(p, QRectF(0, kH * 0.15, kW, kH * 0.85), 90, s, 200, 0.08, QColor(170, 205, 255, 150), 8,
                   false, 41);
     Splashes(p, t, 18, QColor(200, 225, 255, 170), 42);
-    CloudBank(p, kW, kH * 0.36, QColor(200, 206, 220, 170), QColor(120, 128, 146, 190), s * 4, 43);
+    CloudBank(p, kW, kH * 0.3, QColor(206, 212, 226, 160), QColor(126, 134, 152, 170), s * 4, 43);
   }
   ClickHint(p, r, t);
 }
@@ -172,7 +172,7 @@ void PaintHeavyRain(QPainter& p, const QRectF& r, const MovieTime& t) {
     Precipitation(p, QRectF(0, kH * 0.15, kW, kH * 0.85), 240, s, 330, 0.3, QColor(160, 190, 240, 160), 12,
                   false, 51);
     Splashes(p, t, 40, QColor(190, 215, 255, 190), 52);
-    CloudBank(p, kW, kH * 0.42, QColor(100, 106, 126, 190), QColor(44, 48, 64, 215), s * 9, 53);
+    CloudBank(p, kW, kH * 0.34, QColor(104, 110, 130, 185), QColor(46, 50, 66, 205), s * 9, 53);
   }
   ClickHint(p, r, t);
 }
@@ -194,7 +194,7 @@ void PaintBlizzard(QPainter& p, const QRectF& r, const MovieTime& t) {
     Precipitation(p, QRectF(0, kH * 0.1, kW, kH * 0.9), 160, s, 120, 1.1, QColor(250, 252, 255, 220), 1.5,
                   true, 61);
     Gusts(p, s, 10, 260, 0.35, 62);
-    CloudBank(p, kW, kH * 0.38, QColor(236, 240, 248, 180), QColor(160, 168, 186, 200), s * 12, 63);
+    CloudBank(p, kW, kH * 0.3, QColor(238, 242, 250, 170), QColor(166, 174, 192, 185), s * 12, 63);
   }
   ClickHint(p, r, t);
 }

@@ -141,12 +141,16 @@ void Funnel(QPainter& p, const Fury& f, double s, double tipX) {
   };
 
   // Dust thrown up where it touches down.
-  QRadialGradient dust(QPointF(tipX, kTipY), f.width * 0.7);
+  QRadialGradient dust(QPointF(0, 0), 1);
   dust.setColorAt(0, QColor(150, 120, 90, 150));
   dust.setColorAt(1, QColor(150, 120, 90, 0));
+  p.save();
+  p.translate(tipX, kTipY);
+  p.scale(f.width * 0.55, f.width * 0.2);
   p.setPen(Qt::NoPen);
   p.setBrush(dust);
-  p.drawEllipse(QPointF(tipX, kTipY), f.width * 0.7, f.width * 0.22);
+  p.drawEllipse(QPointF(0, 0), 1, 1);
+  p.restore();
 
   // The body: one outline down the left side and up the right.
   QPainterPath body;
@@ -203,7 +207,7 @@ void Funnel(QPainter& p, const Fury& f, double s, double tipX) {
   }
 
   // The cloud it hangs from, lit from within when it is a tornado's.
-  Cloud(p, QRectF(topX - 150, -6, 300, 58), f.edge.lighter(150), f.edge, 81);
+  Cloud(p, QRectF(topX - 150, 2, 300, 60), f.edge.lighter(150), f.edge, 81);
   if (f.lightning) {
     const double flicker = std::fmod(s, 1.7);
     if (flicker < 0.12) {

@@ -8,31 +8,143 @@
 namespace qm::test {
 namespace {
 
-TEST(MovieTable, ChoosesByFileNameAndFallsBackToThePlainAnimation) {
+// Every movie file the game names, with where it plays (twips on the
+// kingdom board): over a kingdom, over the whole board, or beside the figures.
+struct NamedMovie {
+  const char* file;
+  QRectF place;
+};
+constexpr QRectF kOverKingdom(675, 1180, 5365, 3088);
+constexpr QRectF kOverBoard(1500, 1500, 8000, 6000);
+constexpr QRectF kBesideFigures(2300, 4800, 1400, 800);
+const NamedMovie kGameMovies[] = {
+    {"intro.swf", {0, 0, 12000, 8500}},
+    {"march.swf", {120, 4080, 735, 855}},
+    {"wind 2.swf", kOverKingdom},
+    {"lightning 4.swf", kOverKingdom},
+    {"rain 4.swf", kOverKingdom},
+    {"mice.swf", kBesideFigures},
+    {"whirlwindsmall.swf", kOverBoard},
+    {"whirlwind7.swf", kOverBoard},
+    {"gale 1.swf", kOverKingdom},
+    {"blizzard 2.swf", kOverKingdom},
+    {"tangle vine  2.swf", kOverKingdom},
+    {"earth tide 3.swf", kOverKingdom},
+    {"eq 2.swf", kOverKingdom},
+    {"fire 8.swf", kOverKingdom},
+    {"drought 1.swf", kOverKingdom},
+    {"flood 4.swf", kOverKingdom},
+    {"heavy rain 4.swf", kOverKingdom},
+    {"flash flood 4.swf", kOverKingdom},
+    {"golem 6.swf", kOverKingdom},
+    {"ironk1.swf", kOverKingdom},
+    {"tree man 6.swf", kOverBoard},
+    {"pwind.swf", kOverKingdom},
+    {"wall treebuild.swf", kOverKingdom},
+    {"wall build 4.swf", kOverKingdom},
+    {"mountian.swf", kOverKingdom},
+    {"wall firebuild.swf", kOverKingdom},
+    {"wall wbuild2.swf", kOverKingdom},
+    {"wall sbuild.swf", kOverKingdom},
+};
+
+TEST(MovieTable, EveryMovieTheGameNamesHasItsOwnEntry) {
+  for (const NamedMovie& m : kGameMovies) {
+    const movies::MovieSpec& spec = movies::FindMovie(std::string("/opt/q/work/") + m.file);
+    EXPECT_STREQ(spec.file, m.file);
+  }
+  // And no entry answers for a name the game does not use.
+  EXPECT_EQ(movies::KnownMovies().size(), std::size(kGameMovies));
+}
+
+TEST(MovieTable, ChoosesByExactFileNameAndFallsBackToThePlainAnimation) {
   struct Case {
     const char* path;
     const char* file;
   };
   const Case cases[] = {
-      {"/opt/q/work/intro.swf", "intro.swf"},
       {"C:\\q\\work\\march.swf", "march.swf"},
       {"march.swf", "march.swf"},
-      {"/opt/q/work/Intro.swf", ""},  // names are exact
+      {"/opt/q/work/Intro.swf", ""},           // names are exact
+      {"/opt/q/work/tangle vine 2.swf", ""},   // one blank where the game has two
+      {"/opt/q/work/mountain.swf", ""},        // the game's own spelling only
       {"/opt/q/work/no such movie.swf", ""},
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_STREQ(movies::FindMovie(c.path).file, c.file) << c.path;
 }
 
-TEST(MovieTable, EveryMovieCanBeEndedOrSentOffByAClick) {
+TEST(MovieTable, EverySpellMovieIsEndedByAClickAndDrawsOverItsPlace) {
+  for (const NamedMovie& m : kGameMovies) {
+    const std::string file = m.file;
+    if (file == "intro.swf" || file == "march.swf") continue;
+    SCOPED_TRACE(file);
+    const movies::MovieSpec& spec = movies::FindMovie(file);
+    movies::MovieTime t;
+    t.place = QRectF(m.place.topLeft() / 15, m.place.size() / 15);
+    t.tick = 3 * movies::kFramesPerSecond / 2;  // well into the movie
+    EXPECT_STREQ(spec.click(t, {0.5, 0.5}), "clicked");
+    EXPECT_STREQ(spec.click(t, {0.02, 0.98}), "clicked");
+
+    // It shows something over its place, and leaves most of what lies
+    // beneath in view.
+    QImage img(t.place.size().toSize() * 2, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    spec.paint(p, QRectF(img.rect()), t);
+    p.end();
+    int drawn = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) drawn += qAlpha(img.pixel(x, y)) > 40 ? 1 : 0;
+    const double share = double(drawn) / (img.width() * img.height());
+    EXPECT_GT(share, 0.01);
+    EXPECT_LT(share, 0.8);
+  }
+}
+
+TEST(MovieTable, MarchIsSentOffFromItsButtonOnly) {
   const movies::MovieTime t;
-  EXPECT_STREQ(movies::FindMovie("intro.swf").click(t, {0.5, 0.5}), "clicked");
-  EXPECT_STREQ(movies::FindMovie("anything.swf").click(t, {0.1, 0.9}), "clicked");
-  // The march movie sends its army off from its button along the bottom only.
   const movies::MovieSpec& march = movies::FindMovie("march.swf");
   EXPECT_STREQ(march.click(t, {0.5, 0.7}), "march");
+  EXPECT_EQ(march.click(t, {0.5, 0.3}), nullptr);   // the army
   EXPECT_EQ(march.click(t, {0.5, 0.95}), nullptr);  // under the figure frame
-  EXPECT_EQ(march.click(t, {0.5, 0.3}), nullptr);
+  EXPECT_STREQ(movies::FindMovie("intro.swf").click(t, {0.5, 0.5}), "clicked");
+  EXPECT_STREQ(movies::FindMovie("anything.swf").click(t, {0.1, 0.9}), "clicked");
+}
+
+TEST(MovieFrames, FrameOneOpensTheMovieOnlyAndTheLoopRunsOverTheRest) {
+  constexpr int kFrames = 5;
+  const int expected[] = {1, 2, 3, 4, 5, 2, 3, 4, 5, 2};
+  for (int tick = 0; tick < static_cast<int>(std::size(expected)); ++tick)
+    EXPECT_EQ(movies::FrameAt(tick, kFrames), expected[tick]) << tick;
+}
+
+TEST(MovieFrames, TheLastCueSentIsFoundAcrossLoops) {
+  constexpr int kFrames = 10;
+  const movies::MovieCue cues[] = {{3, "a"}, {7, "b"}};
+  struct Case {
+    int tick;
+    const char* last;  // null: nothing sent yet
+    int sentAt;
+  };
+  const Case cases[] = {
+      {0, nullptr, 0}, {1, nullptr, 0}, {2, "a", 2}, {5, "a", 2}, {6, "b", 6},
+      {9, "b", 6},     // the first loop's end
+      {10, "b", 6},    // frame 2 of the second loop: still b
+      {11, "a", 11},   // frame 3 again
+      {15, "b", 15},
+  };
+  for (const Case& c : cases) {
+    const movies::CueAt at = movies::LastCue(cues, c.tick, kFrames);
+    if (c.last == nullptr) {
+      EXPECT_EQ(at.cue, nullptr) << c.tick;
+      continue;
+    }
+    ASSERT_NE(at.cue, nullptr) << c.tick;
+    EXPECT_STREQ(at.cue->command, c.last) << c.tick;
+    EXPECT_EQ(at.tick, c.sentAt) << c.tick;
+    EXPECT_EQ(movies::FrameAt(at.tick, kFrames), at.cue->frame) << c.tick;
+  }
 }
 
 class MovieViewTest : public WindowTest {
@@ -98,6 +210,28 @@ TEST_F(MovieViewTest, PlaysOnlyWhileShownAndPlayingAndKeepsItsFrame) {
   window.SyncAll();
   EXPECT_TRUE(v->Running());
   EXPECT_EQ(movie.FrameNum, 1);
+}
+
+TEST_F(MovieViewTest, SettingTheSameMovieAgainPlaysItFromItsStartAtAnyFrame) {
+  Control& movie = w.SpellEarthTideEffect;
+  movie.SetMovie(ProgramFile(game, "work", "wall build 4.swf"));
+  movie.Visible = true;
+  window.SyncAll();
+  MovieView* v = View(movie);
+  movie.Playing = false;  // the test plays the frames itself
+  window.SyncAll();
+  const int loop = v->spec().frames;
+  // At every point of its first loops, the wall half built or long done.
+  for (int played : {1, loop / 2, loop - 1, loop, 2 * loop - 1}) {
+    movie.SetMovie(movie.Movie);
+    window.SyncAll();
+    for (int i = 0; i < played; ++i) v->Step();
+    EXPECT_NE(movie.FrameNum, 1) << played;  // only a start shows frame 1
+    movie.SetMovie(movie.Movie);
+    window.SyncAll();
+    EXPECT_EQ(v->time().tick, 0) << played;
+    EXPECT_EQ(movie.FrameNum, 1);
+  }
 }
 
 }  // namespace

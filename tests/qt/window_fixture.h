@@ -1,6 +1,7 @@
 #pragma once
 // The real window on the real game, offscreen.
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "qt/main_window.h"
@@ -30,6 +32,30 @@ class WindowTest : public ::testing::Test {
   void Open() {
     window.Start();
     QApplication::processEvents();
+  }
+
+  // While the game waits inside a handler, `react` plays the player's part
+  // every few milliseconds. A game still waiting after `limitMs` is closed
+  // with a failure, so that no wait hangs the test.
+  void WhileWaiting(std::function<void()> react, int limitMs = 20000) {
+    auto* timer = new QTimer(&window);
+    QObject::connect(timer, &QTimer::timeout, timer, std::move(react));
+    timer->start(5);
+    QTimer::singleShot(limitMs, &window, [this] {
+      if (game.Closed) return;
+      ADD_FAILURE() << "the game was still waiting";
+      game.Closed = true;
+    });
+  }
+
+  // From the intro to the spell-test panel, with `spell` typed in.
+  void OpenSpellTest(const QString& spell) {
+    Open();
+    QTest::mouseClick(WidgetOf(w.intro), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf<QPushButton>(w.Spelltest), Qt::LeftButton);
+    auto* box = WidgetOf<QLineEdit>(w.TestSpell);
+    box->clear();
+    QTest::keyClicks(box, spell);
   }
 
   // Presses OK on the next message box; its text goes to *text.
