@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "qt/art/art_table.h"
+#include "qt/art/type_faces.h"
 
 namespace qm {
 
@@ -33,7 +34,9 @@ MainWindow::MainWindow(Game& game, QtPlatform& platform, QWidget* parent)
   BuildMenus();
 
   bridge_.SetSync([this] { SyncAll(); });
-  platform.Attach(game, this, [this] { SyncAll(); });
+  // Message boxes write as the window's own small text does.
+  platform.Attach(game, this, [this] { SyncAll(); },
+                  [this] { return art::ControlFont(mirror().scale().FontPx(8.25)); });
 }
 
 MainWindow::~MainWindow() = default;

@@ -12,10 +12,12 @@ QtPlatform::QtPlatform(std::optional<std::string> folder)
   random_.Randomize();
 }
 
-void QtPlatform::Attach(Game& game, QWidget* window, std::function<void()> sync) {
+void QtPlatform::Attach(Game& game, QWidget* window, std::function<void()> sync,
+                        std::function<QFont()> messageFont) {
   game_ = &game;
   window_ = window;
   sync_ = std::move(sync);
+  messageFont_ = std::move(messageFont);
 }
 
 void QtPlatform::MsgBox(const std::string& text) {
@@ -24,6 +26,7 @@ void QtPlatform::MsgBox(const std::string& text) {
   QString body = QString::fromStdString(text);
   body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   QMessageBox box(QMessageBox::NoIcon, QString(), body, QMessageBox::Ok, window_.data());
+  if (messageFont_) box.setFont(messageFont_());
   box.setWindowModality(Qt::ApplicationModal);
   box.show();
   // Our own modal loop, so that the box also goes when the window closes.

@@ -1,5 +1,6 @@
 #pragma once
 // The machine under the game when it runs in the Qt window.
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,8 +18,11 @@ class QtPlatform : public Platform {
   explicit QtPlatform(std::optional<std::string> folder = std::nullopt);
 
   // The game and window it serves: every wait ends once the game is closed,
-  // and the window is synced before and after events run.
-  void Attach(Game& game, QWidget* window, std::function<void()> sync);
+  // and the window is synced before and after events run. Message boxes
+  // write in messageFont's face, where given, so that they read at the
+  // window's scale.
+  void Attach(Game& game, QWidget* window, std::function<void()> sync,
+              std::function<QFont()> messageFont = {});
 
   void MsgBox(const std::string& text) override;
   void DoEvents() override;
@@ -38,6 +42,7 @@ class QtPlatform : public Platform {
   Game* game_ = nullptr;
   QPointer<QWidget> window_;
   std::function<void()> sync_;
+  std::function<QFont()> messageFont_;
 };
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "qt/art/art_hash.h"
 #include "qt/art/kingdom_art.h"
@@ -91,32 +92,66 @@ void Wash(QPainter& p, QSizeF design, QColor colour) {
   p.restore();
 }
 
-void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t seed) {
-  // Soft puffs, each fading out at its edge and all inside the box: the
-  // lighter layer above, the darker beneath.
-  p.setPen(Qt::NoPen);
-  constexpr int kPuffs = 8;
-  for (int layer = 0; layer < 2; ++layer) {
-    const QColor colour = layer == 0 ? top : bottom;
-    for (int i = 0; i < kPuffs; ++i) {
-      const auto k = static_cast<uint32_t>(i + layer * 50);
-      const double across = (i + 0.5) / kPuffs;
-      const double hump = std::sin(across * std::numbers::pi);
-      const double ry = box.height() * (layer == 0 ? 0.32 + 0.14 * hump : 0.24) * (0.85 + 0.15 * Unit(seed, k));
-      const double rx = std::min(ry * 1.5, box.width() / kPuffs * 1.1);
-      const QPointF c(box.left() + box.width() * across, box.bottom() - ry * (layer == 0 ? 1.15 : 1.0));
-      QRadialGradient puff(QPointF(0, 0), 1);
-      puff.setColorAt(0, colour);
-      puff.setColorAt(0.55, Faded(colour, 0.8));
-      puff.setColorAt(1, Faded(colour, 0));
-      p.save();
-      p.translate(c);
-      p.scale(rx, ry);
-      p.setBrush(puff);
-      p.drawEllipse(QPointF(0, 0), 1, 1);
-      p.restore();
-    }
+namespace {
+
+// A heaped cloud filling box: round billows over a flat underside, lit
+// from above.
+void DrawBillows(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t seed) {
+  const double w = box.width(), h = box.height();
+  QPainterPath cloud;
+  cloud.addRoundedRect(QRectF(box.left() + w * 0.06, box.bottom() - h * 0.42, w * 0.88, h * 0.36), h * 0.18,
+                       h * 0.18);
+  constexpr int kBillows = 5;
+  for (int i = 0; i < kBillows; ++i) {
+    const double across = 0.16 + 0.68 * i / (kBillows - 1);
+    const double hump = std::sin(across * std::numbers::pi);
+    const double r = h * (0.2 + 0.17 * hump) * (0.85 + 0.3 * Unit(seed, static_cast<uint32_t>(i)));
+    QPainterPath billow;
+    billow.addEllipse(QPointF(box.left() + w * across, box.bottom() - h * 0.36 - r * 0.55), r * 1.15, r);
+    cloud = cloud.united(billow);
   }
+  QLinearGradient shade(0, box.top(), 0, box.bottom());
+  shade.setColorAt(0, top);
+  shade.setColorAt(1, bottom);
+  p.setPen(Qt::NoPen);
+  p.setBrush(shade);
+  p.drawPath(cloud);
+}
+
+}  // namespace
+
+void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t seed) {
+  // Clouds only move about: each is drawn once at the screen's scale and
+  // kept, which spares its many soft puffs at every frame.
+  const double scale = std::sqrt(std::abs(p.worldTransform().determinant()));
+  const QSize px((box.size() * scale).toSize());
+  if (px.isEmpty()) return;
+  struct Kept {
+    QSize px;
+    QRgb top, bottom;
+    uint32_t seed;
+    QImage image;
+  };
+  static std::vector<Kept> kept;
+  auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) {
+    return k.px == px && k.top == top.rgba() && k.bottom == bottom.rgba() && k.seed == seed;
+  });
+  if (it == kept.end()) {
+    if (kept.size() >= 24) kept.erase(kept.begin());
+    // Drawn small and enlarged smoothly, which softens its edge.
+    const QSize rough((QSizeF(px) / 4).toSize().expandedTo(QSize(1, 1)));
+    QImage small(rough, QImage::Format_ARGB32_Premultiplied);
+    small.fill(Qt::transparent);
+    QPainter c(&small);
+    c.setRenderHint(QPainter::Antialiasing);
+    c.scale(rough.width() / box.width(), rough.height() / box.height());
+    DrawBillows(c, QRectF(QPointF(0, 0), box.size()), top, bottom, seed);
+    c.end();
+    QImage image = small.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    kept.push_back({px, top.rgba(), bottom.rgba(), seed, std::move(image)});
+    it = kept.end() - 1;
+  }
+  p.drawImage(box, it->image);
 }
 
 void CloudBank(QPainter& p, double width, double height, QColor top, QColor bottom, double drift,
@@ -176,7 +211,9 @@ QPainterPath WaterBody(double left, double right, double level, double bottom, d
 
 void Precipitation(QPainter& p, const QRectF& area, int count, double seconds, double speed, double slant,
                    QColor colour, double length, bool flakes, uint32_t seed) {
-  p.setBrush(colour);
+  // Gathered and drawn in one go: a storm has hundreds of drops.
+  std::vector<QLineF> streaks;
+  std::vector<QPointF> small, large;
   for (int i = 0; i < count; ++i) {
     const auto k = static_cast<uint32_t>(i);
     const double fall = Unit(seed, k) * area.height() + seconds * speed * (0.8 + 0.4 * Unit(seed + 1, k));
@@ -184,13 +221,27 @@ void Precipitation(QPainter& p, const QRectF& area, int count, double seconds, d
     double x = area.left() + Unit(seed + 2, k) * area.width() + (y - area.top()) * slant;
     if (flakes) x += std::sin(seconds * 2 + i) * 3;
     x = area.left() + std::fmod(x - area.left() + area.width() * 4, area.width());
-    if (flakes) {
-      const double r = length * (0.6 + 0.6 * Unit(seed + 3, k));
-      p.setPen(Qt::NoPen);
-      p.drawEllipse(QPointF(x, y), r, r);
-    } else {
-      p.setPen(QPen(colour, 1.1, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(x, y), QPointF(x - slant * length, y - length));
+    if (flakes)
+      (Unit(seed + 3, k) < 0.5 ? small : large).emplace_back(x, y);
+    else
+      streaks.emplace_back(QPointF(x, y), QPointF(x - slant * length, y - length));
+  }
+  if (flakes) {
+    p.setPen(QPen(colour, length * 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawPoints(small.data(), static_cast<int>(small.size()));
+    p.setPen(QPen(colour, length * 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPoints(large.data(), static_cast<int>(large.size()));
+  } else {
+    // Hair-thin strokes of the screen's own width are the quick kind; on a
+    // large screen each drop is two of them side by side.
+    QPen hair(colour, 1, Qt::SolidLine, Qt::FlatCap);
+    hair.setCosmetic(true);
+    p.setPen(hair);
+    p.drawLines(streaks.data(), static_cast<int>(streaks.size()));
+    const double scale = std::sqrt(std::abs(p.worldTransform().determinant()));
+    if (scale > 1.3) {
+      for (QLineF& l : streaks) l.translate(1 / scale, 0);
+      p.drawLines(streaks.data(), static_cast<int>(streaks.size()));
     }
   }
 }

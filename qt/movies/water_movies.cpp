@@ -77,12 +77,13 @@ void PaintFlashFlood(QPainter& p, const QRectF& r, const MovieTime& t) {
     const double k = std::fmod(s, kEvery) / kEvery;
     const double front = -60 + (kW + 120) * EaseOut(k);
     const double crest = rim.center().y() - 30;
+    // Choppy water behind the front, the curling crest, then its face.
     QPainterPath wave;
     wave.moveTo(-20, kH + 10);
-    wave.lineTo(-20, crest + 30);
-    wave.cubicTo(front - 120, crest + 20, front - 40, crest - 6, front, crest);
-    wave.cubicTo(front + 16, crest - 2, front + 22, crest + 14, front + 10, crest + 22);
-    wave.cubicTo(front + 30, crest + 40, front + 40, kH * 0.9, front + 46, kH + 10);
+    for (double x = -20; x < front - 30; x += 6) wave.lineTo(x, crest + 6 + 2.5 * std::sin(x / 9 + s * 7));
+    wave.cubicTo(front - 16, crest - 6, front + 4, crest - 10, front + 12, crest);
+    wave.cubicTo(front + 18, crest + 10, front + 10, crest + 16, front + 4, crest + 16);
+    wave.cubicTo(front + 18, crest + 36, front + 28, kH * 0.9, front + 32, kH + 10);
     wave.closeSubpath();
     QLinearGradient g(0, crest, 0, kH);
     g.setColorAt(0, QColor(150, 130, 90, 220));

@@ -82,7 +82,45 @@ void Buildings(QPainter& p, const QRectF& box) {
   p.drawRect(QRectF(o + QPointF(6.9 * u, 6.6 * u), QSizeF(1.2 * u, 1.2 * u)));
 }
 
+// A target's disc with its picture, lit or not, r design pixels across.
+void DrawMedallion(QPainter& p, size_t i, QPointF c, double r, bool lit) {
+  QRadialGradient face(c - QPointF(r * 0.3, r * 0.3), r * 1.4);
+  face.setColorAt(0, QColor(255, 252, 240));
+  face.setColorAt(1, QColor(214, 200, 170));
+  p.setPen(QPen(lit ? QColor(200, 140, 20) : QColor(90, 80, 70), lit ? 2.6 : 1.4));
+  p.setBrush(face);
+  p.drawEllipse(c, r, r);
+  const QRectF inner(c.x() - r * 0.68, c.y() - r * 0.68, r * 1.36, r * 1.36);
+  if (i == 0) art::DrawResourceIcon(p, art::ResourceIcon::Farmer, inner);
+  if (i == 1) art::DrawResourceIcon(p, art::ResourceIcon::GrainSack, inner);
+  if (i == 2) Buildings(p, inner);
+}
+
+// The discs never change: each is drawn once at the screen's scale.
+const QImage& Medallion(size_t i, bool lit, double scale) {
+  struct Kept {
+    double scale = 0;
+    QImage image;
+  };
+  static Kept kept[3][2];
+  Kept& k = kept[i][lit ? 1 : 0];
+  if (k.scale != scale) {
+    const double r = kMedallionR * (lit ? 1.12 : 0.92) + 2;
+    const int side = static_cast<int>(std::ceil(2 * r * scale));
+    k.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    k.image.fill(Qt::transparent);
+    QPainter m(&k.image);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.scale(side / (2 * r), side / (2 * r));
+    DrawMedallion(m, i, QPointF(r, r), r - 2, lit);
+    m.end();
+    k.scale = scale;
+  }
+  return k.image;
+}
+
 void Medallions(QPainter& p, const Offer& offer, double s) {
+  const double scale = std::sqrt(std::abs(p.worldTransform().determinant()));
   for (size_t i = 0; i < kTargets.size(); ++i) {
     const bool lit = static_cast<int>(i) == offer.index;
     const double r = kMedallionR * (lit ? 1.12 : 0.92);
@@ -97,16 +135,8 @@ void Medallions(QPainter& p, const Offer& offer, double s) {
       p.drawEllipse(c, r * 2.1, r * 2.1);
     }
     p.setOpacity(lit ? 1.0 : 0.55);
-    QRadialGradient face(c - QPointF(r * 0.3, r * 0.3), r * 1.4);
-    face.setColorAt(0, QColor(255, 252, 240));
-    face.setColorAt(1, QColor(214, 200, 170));
-    p.setPen(QPen(lit ? QColor(200, 140, 20) : QColor(90, 80, 70), lit ? 2.6 : 1.4));
-    p.setBrush(face);
-    p.drawEllipse(c, r, r);
-    const QRectF inner(c.x() - r * 0.68, c.y() - r * 0.68, r * 1.36, r * 1.36);
-    if (i == 0) art::DrawResourceIcon(p, art::ResourceIcon::Farmer, inner);
-    if (i == 1) art::DrawResourceIcon(p, art::ResourceIcon::GrainSack, inner);
-    if (i == 2) Buildings(p, inner);
+    const double half = r + 2;
+    p.drawImage(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), Medallion(i, lit, scale));
     // The name below, in a dark tag so that it reads over any picture.
     p.setFont(art::SansFont(lit ? 10 : 8.5, lit));
     const QRectF tag(c.x() - 30, c.y() + r + 3, 60, lit ? 14 : 12);
