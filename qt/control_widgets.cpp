@@ -200,6 +200,8 @@ LineTextView::LineTextView(Control& c, ViewContext& ctx, QWidget* parent)
   setObjectName(QString::fromStdString(c.Name));
   setFrame(c.Border);
   setReadOnly(c.ReadOnly);
+  // A box only to be read takes no focus: focus would mark all its text.
+  if (c.ReadOnly) setFocusPolicy(Qt::NoFocus);
   setAlignment(AlignmentOf(c) | Qt::AlignVCenter);
   setTextMargins(0, 0, 0, 0);
   setContentsMargins(0, 0, 0, 0);

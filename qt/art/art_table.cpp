@@ -49,7 +49,7 @@ constexpr std::array<ArtEntry, 29> kArt{{
     {"WindMsgP", PaintTag, F::Control},
     {"WindMsg", PaintTag, F::Control},
     {"GameOver", PaintGameOverPanel, F::Control},
-    {"stest", PaintParchment, F::Control},
+    {"stest", PaintPlainParchment, F::Control},
 }};
 
 }  // namespace

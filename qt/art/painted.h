@@ -20,8 +20,10 @@ QImage PaintKingdomChooser(QSize px);
 QImage PaintCloth(QSize px);
 // The desk under the spy report's book.
 QImage PaintSpyDesk(QSize px);
-// The spell's announcement: a sheet of parchment.
+// The spell's announcement: a sheet of parchment with a ruled border.
 QImage PaintParchment(QSize px);
+// The same sheet without the border, for panels written to their edges.
+QImage PaintPlainParchment(QSize px);
 // A dark tag with a gold edge, for a line of text over the board.
 QImage PaintTag(QSize px);
 // The end of a game: a banner of dark cloth with a gold border.

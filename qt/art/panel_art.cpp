@@ -45,7 +45,9 @@ void DoubleRule(QPainter& p, const QRectF& r, double inset, QColor colour, doubl
 
 }  // namespace
 
-QImage PaintParchment(QSize px) {
+namespace {
+
+QImage Parchment(QSize px, bool ruled) {
   QImage img = Blank(px);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -60,6 +62,7 @@ QImage PaintParchment(QSize px) {
   p.setBrush(sheet);
   p.drawRoundedRect(r.adjusted(u, u, -u, -u), 6 * u, 6 * u);
   Grain(p, r.adjusted(4 * u, 4 * u, -4 * u, -4 * u), 900, QColor(150, 110, 60, 26), QColor(255, 250, 235, 40), 7);
+  if (!ruled) return img;
   DoubleRule(p, r, 5 * u, QColor(140, 96, 40, 170), 1.2 * u, 4 * u);
   // A small flourish at each corner.
   p.setPen(QPen(QColor(140, 96, 40, 170), 1.2 * u));
@@ -70,6 +73,11 @@ QImage PaintParchment(QSize px) {
     }
   return img;
 }
+
+}  // namespace
+
+QImage PaintParchment(QSize px) { return Parchment(px, true); }
+QImage PaintPlainParchment(QSize px) { return Parchment(px, false); }
 
 QImage PaintTag(QSize px) {
   QImage img = Blank(px);

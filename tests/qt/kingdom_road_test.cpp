@@ -43,6 +43,9 @@ TEST_F(WindowTest, ContinueThroughTheSpellBoxesThenEndTurnOpensTheTradingPost) {
   QWidget* post = WidgetOf(w.TradingPost);
   ASSERT_TRUE(post->isVisible());
   EXPECT_EQ(WidgetOf<QLabel>(w.TradePlayer)->text(), QString::fromStdString(w.TradePlayer.Text));
+  // The figures are only to be read: none is marked as if to be typed over.
+  for (Control* figure : {&w.TradePeople, &w.TradeGrain, &w.TradeWealth, &w.TradeWeapons, &w.TradeWealth2, &w.TradeGrain2})
+    EXPECT_FALSE(WidgetOf<QLineEdit>(*figure)->hasSelectedText()) << figure->Name;
   EXPECT_TRUE(game.s.CastList1(1).Name.IsBlank());
   EXPECT_TRUE(game.s.CastList2(1).Name.IsBlank());
 
