@@ -116,7 +116,7 @@ void PictureView::paintEvent(QPaintEvent*) {
   } else if (!pixmap_.isNull() && !isPicture) p.fillRect(rect(), QColor(24, 24, 28));  // round its picture
   else if (!isPicture) p.fillRect(rect(), palette().window());
   if (!pixmap_.isNull()) p.drawPixmap(0, 0, pixmap_);
-  if (control_.Border && control_.Kind == ControlKind::Panel) {
+  if (control_.Border && control_.Kind == ControlKind::Panel && !covered) {  // else the picture's own edge
     p.setPen(QColor(0, 0, 0, 110));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
