@@ -71,6 +71,24 @@ void DragController::Drop(QPointF global) {
   }
   bridge_.game().Dragging = nullptr;
   bridge_.Sync();
+  if (source != nullptr) LayOnTop(*source);
+}
+
+// A card laid down lies on the cards it was dropped on, the way a player puts
+// it down, but stays under the panel's buttons.
+void DragController::LayOnTop(Control& card) {
+  QWidget* w = board_.mirror().WidgetOf(card);
+  if (w == nullptr || card.Parent == nullptr) return;
+  const auto& kids = card.Parent->Children;
+  for (auto it = kids.begin(); it != kids.end(); ++it) {
+    if ((*it)->Name != card.Name) continue;
+    if (it == kids.begin()) {
+      w->raise();
+    } else if (QWidget* above = board_.mirror().WidgetOf(**(it - 1))) {
+      w->stackUnder(above);
+    }
+    return;
+  }
 }
 
 bool DragController::eventFilter(QObject*, QEvent* e) {

@@ -32,6 +32,7 @@ class DragController : public QObject {
  private:
   void Move(QPointF global);
   void Drop(QPointF global);
+  void LayOnTop(Control& card);
 
   EventBridge& bridge_;
   BoardView& board_;

@@ -71,6 +71,18 @@ TEST_F(DragTest, CardDroppedOnAnotherCardDropsOnThatCard) {
   for (const Seen& e : events) EXPECT_NE(e.kind, EventKind::Click);
 }
 
+// The card laid down lies on the card it was dropped on, under the buttons.
+TEST_F(DragTest, DroppedCardLiesOnTopOfTheOtherCardsButUnderTheButtons) {
+  w.CastSpell.Visible = true;
+  window.SyncAll();
+  auto stackIndex = [&](Control& c) { return WidgetOf(w.Deal1)->children().indexOf(WidgetOf(c)); };
+  ASSERT_LT(stackIndex(w.Card[5]), stackIndex(w.Card[9]));
+  Drag(w.Card[5], {20, 30}, w.Card[9], {40, 50});
+  EXPECT_GT(stackIndex(w.Card[5]), stackIndex(w.Card[9]));
+  EXPECT_LT(stackIndex(w.Card[5]), stackIndex(w.CastSpell));
+  EXPECT_LT(stackIndex(w.Card[5]), stackIndex(w.Recast1));
+}
+
 TEST_F(DragTest, CardReleasedOverItselfDropsOnItself) {
   Drag(w.Card[5], {20, 30}, w.Card[5], {25, 35});
   const Seen* drop = Drop();
