@@ -1,4 +1,5 @@
 // From the intro to the first season report, through the real window.
+#include <QListWidget>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -77,6 +78,54 @@ TEST_F(WindowTest, ProceedLaysTheFirstOfferOfFourCards) {
   EXPECT_EQ(w.Card[picked].Top, 0);
   EXPECT_TRUE(WidgetOf(w.Card[picked])->isVisible());
   EXPECT_TRUE(window.grab().toImage().save(QStringLiteral(QUILLMERE_SHOT_DIR "/first_offer.png")));
+}
+
+// The twelve picks by mouse, then one card dragged onto another with the mouse:
+// it lands 800 twips right and 500 down of its target, the two stand in one
+// chain, and the spell book on the screen lists what the game computed.
+TEST_F(WindowTest, DraggingAHandCardOntoAnotherChainsThemAndTheBookFollows) {
+  Open();
+  QTest::mouseClick(WidgetOf(w.intro), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(w.Command1), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(w.Command5), Qt::LeftButton);
+  std::vector<int> hand;
+  for (int offer = 0; offer < 12; ++offer) {
+    const int card = game.s.Deck1(offer * 4 + 1);
+    QTest::mousePress(WidgetOf(w.Card[card]), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(WidgetOf(w.Card[card]), Qt::LeftButton, {}, QPoint(5, 5));
+    hand.push_back(card);
+  }
+  ASSERT_TRUE(WidgetOf(w.CastSpell)->isVisible());
+  const int dragged = hand[0], target = hand[1];
+
+  QWidget* from = WidgetOf(w.Card[dragged]);
+  QWidget* onto = WidgetOf(w.Card[target]);
+  QTest::mousePress(from, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseMove(onto, QPoint(30, 40));
+  QTest::mouseRelease(onto, Qt::LeftButton, {}, QPoint(30, 40));
+
+  EXPECT_EQ(w.Card[dragged].Left, w.Card[target].Left + 800);
+  EXPECT_EQ(w.Card[dragged].Top, w.Card[target].Top + 500);
+  auto slotOf = [&](int card) {
+    for (int h = 1; h <= 12; ++h)
+      if (game.s.Hand1(h).Num() == card) return h;
+    return 0;
+  };
+  bool together = false;
+  for (int h = 1; h <= 12; ++h) {
+    bool a = false, b = false;
+    for (int p = 1; p <= 12; ++p) {
+      a = a || game.s.Chains1(p, h).Num() == slotOf(dragged);
+      b = b || game.s.Chains1(p, h).Num() == slotOf(target);
+    }
+    together = together || (a && b);
+  }
+  EXPECT_TRUE(together);
+  auto* book = WidgetOf<QListWidget>(w.SpellBook1List);
+  ASSERT_NE(book, nullptr);
+  std::vector<std::string> shown;
+  for (int i = 0; i < book->count(); ++i) shown.push_back(book->item(i)->text().toStdString());
+  EXPECT_EQ(shown, w.SpellBook1List.Items);
 }
 
 TEST_F(WindowTest, WindowIsCaptionedWithIconAndMenuFromTheModel) {
