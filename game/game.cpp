@@ -6,4 +6,16 @@ std::string ProgramFile(Game& game, const std::string& folder, const std::string
   return game.p.AppPath() + "/" + folder + "/" + name;
 }
 
+void StartMovie(Game& game, Control& movie, double left, double top, double width, double height,
+                const std::string& file) {
+  movie.Left = left;
+  movie.Top = top;
+  movie.Width = width;
+  movie.Height = height;
+  movie.SetMovie(ProgramFile(game, "work", file));
+  movie.FrameNum = 1;
+  movie.Playing = true;
+  movie.Visible = true;
+}
+
 }  // namespace qm

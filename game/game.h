@@ -25,4 +25,9 @@ struct Game {
 // Program files live beside the program: AppPath + "/" + folder + "/" + name.
 std::string ProgramFile(Game& game, const std::string& folder, const std::string& name);
 
+// Places a movie control and plays the named file of the movie folder from
+// its first frame, shown.
+void StartMovie(Game& game, Control& movie, double left, double top, double width, double height,
+                const std::string& file);
+
 }  // namespace qm

@@ -75,6 +75,10 @@ struct GameState {
   KingdomState& Kingdom(int player) { return player == 1 ? KingdomState1 : KingdomState2; }
 };
 
+// The strength of a kingdom's army in battle and on the march:
+// Army x ArmyFactor + ArmyBonus, held to the int16 range.
+int16_t ArmyStrength(const KingdomState& k);
+
 // The new-game reset of the season and both kingdoms' resources.
 void InitKingdoms(GameState& s);
 

@@ -29,11 +29,6 @@ constexpr FigureBox kBoxes[] = {
 };
 // clang-format on
 
-// Computed exactly, then held to the int16 range.
-int16_t MarchingArmy(const KingdomState& k) {
-  return Sat16(static_cast<long long>(k.Army) * k.ArmyFactor + k.ArmyBonus);
-}
-
 int16_t Shown(const KingdomState& k, const FigureBox& row, ArmyShown army) {
   if (row.army && army == ArmyShown::Marching)
     return Sat16(static_cast<long long>(k.Army) * k.ArmyFactor * 10 + k.ArmyBonus);
@@ -50,12 +45,20 @@ void WriteFigureBoxes(Game& game, ArmyShown army) {
   }
 }
 
+void WriteFigureBox(Game& game, int player, int16_t KingdomState::*figure) {
+  const KingdomState& k = game.s.Kingdom(player);
+  for (const FigureBox& row : kBoxes)
+    if (row.figure == figure)
+      (game.w.*(player == 1 ? row.box1 : row.box2)).Text =
+          std::to_string(Shown(k, row, ArmyShown::Standing));
+}
+
 void KingdomGotFocus(Game& game) { WriteFigureBoxes(game, ArmyShown::Standing); }
 
 void MarchFSCommand(Game& game, int player, const std::string& command) {
   if (command != "march") return;
   KingdomState& k = game.s.Kingdom(player);
-  k.MarchStrength = MarchingArmy(k);
+  k.MarchStrength = ArmyStrength(k);
 }
 
 void Player1MarchFSCommand(Game& game, const std::string& command) {

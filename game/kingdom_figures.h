@@ -13,6 +13,9 @@ enum class ArmyShown { Standing, Marching };
 // Writes all ten figure boxes, player 1's then player 2's.
 void WriteFigureBoxes(Game& game, ArmyShown army);
 
+// Writes the one box of a player's figure (army: the standing army).
+void WriteFigureBox(Game& game, int player, int16_t KingdomState::*figure);
+
 // The kingdom screen received the focus: fresh figures, standing army.
 void KingdomGotFocus(Game& game);
 

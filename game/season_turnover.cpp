@@ -12,9 +12,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-// The strength a march must beat: the kingdom's army with its factor and bonus.
-int16_t Defence(const KingdomState& k) { return Add16(Mul16(k.Army, k.ArmyFactor), k.ArmyBonus); }
-
 int16_t NewGrain(int season, int16_t grain, int16_t people) {
   const long long g = grain, p = people;
   switch (season) {
@@ -44,9 +41,9 @@ void GameOverPanel(Game& game) {
     winner = "Player 2 is the Winner!";
   for (KingdomState* k : {&k1, &k2})
     if (k->ArmyFactor == 0) k->ArmyFactor = 1;
-  if (k1.MarchStrength > Defence(k2) && s.WallFlags(2) == 0)
+  if (k1.MarchStrength > ArmyStrength(k2) && s.WallFlags(2) == 0)
     winner = "Player 1 Has bested Player 2 on the Field of battle. Player 1 wins!";
-  if (k2.MarchStrength > Defence(k1) && s.WallFlags(1) == 0)
+  if (k2.MarchStrength > ArmyStrength(k1) && s.WallFlags(1) == 0)
     winner = "Player 2 Has bested Player 1 on the Field of battle. Player 2 wins!";
   for (KingdomState* k : {&k1, &k2}) {
     k->MarchStrength = 0;
@@ -93,8 +90,8 @@ void SeasonTurnover(Game& game) {
 
   const KingdomState& k1 = s.KingdomState1;
   const KingdomState& k2 = s.KingdomState2;
-  if (k1.People < 1 || k2.People < 1 || k1.MarchStrength > Defence(k2) ||
-      k2.MarchStrength > Defence(k1)) {
+  if (k1.People < 1 || k2.People < 1 || k1.MarchStrength > ArmyStrength(k2) ||
+      k2.MarchStrength > ArmyStrength(k1)) {
     GameOverPanel(game);
     return;
   }

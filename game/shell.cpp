@@ -8,15 +8,7 @@ namespace qm {
 
 void MainWindowLoad(Game& game) {
   LoadDecks(game);
-  Control& intro = game.w.intro;
-  intro.Left = 0;
-  intro.Top = 0;
-  intro.Width = 12000;
-  intro.Height = 8500;
-  intro.SetMovie(ProgramFile(game, "work", "intro.swf"));
-  intro.FrameNum = 1;
-  intro.Playing = true;
-  intro.Visible = true;
+  StartMovie(game, game.w.intro, 0, 0, 12000, 8500, "intro.swf");
 }
 
 void IntroFSCommand(Game& game, const std::string& command) {

@@ -11,17 +11,6 @@ namespace qm {
 
 namespace {
 
-void StartMarchMovie(Game& game, Control& movie, double left, double top) {
-  movie.Left = left;
-  movie.Top = top;
-  movie.Width = 735;
-  movie.Height = 855;
-  movie.SetMovie(ProgramFile(game, "work", "march.swf"));
-  movie.FrameNum = 1;
-  movie.Playing = true;
-  movie.Visible = true;
-}
-
 // The caster code of a cast-list row, from its order key's numeric value.
 int CasterCodeOf(const GameState& s, int player, const CastEntry& row) {
   const bool rogue = row.OrderKey.Num() == kRogueKey;
@@ -64,8 +53,8 @@ void PlayOutSpells(Game& game) {
   GameState& s = game.s;
   // Hidden while the spells play, so the turn cannot be ended halfway.
   game.w.EndTurn.Visible = false;
-  StartMarchMovie(game, game.w.player1March, 120, 4080);
-  StartMarchMovie(game, game.w.Player2march, 9600, 120);
+  StartMovie(game, game.w.player1March, 120, 4080, 735, 855, "march.swf");
+  StartMovie(game, game.w.Player2march, 9600, 120, 735, 855, "march.swf");
   FillSpellQueue(game);
   for (int player : {1, 2}) {
     s.Kingdom(player).ArmyFactor = 1;

@@ -50,15 +50,7 @@ int16_t Floored(int16_t value, int change) {
 
 void StartSpellMovie(Game& game, double left, double top, double width, double height,
                      const std::string& file) {
-  Control& movie = game.w.SpellEarthTideEffect;
-  movie.Left = left;
-  movie.Top = top;
-  movie.Width = width;
-  movie.Height = height;
-  movie.SetMovie(ProgramFile(game, "work", file));
-  movie.FrameNum = 1;
-  movie.Playing = true;
-  movie.Visible = true;
+  StartMovie(game, game.w.SpellEarthTideEffect, left, top, width, height, file);
   game.s.SpellBusy = 1;
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "game/kingdom_figures.h"
 #include "spells/resolve_spell.h"
 #include "spells/spell_effect.h"
 #include "spells/spell_movie_commands.h"
@@ -68,8 +69,7 @@ void ThunderStorm(Game& game, const std::string& name, int casterCode) {
   const int struck = game.s.ChosenKingdom == 1 ? 1 : 2;
   KingdomState& k = game.s.Kingdom(struck);
   k.People = TakeTwo(k.People);
-  (struck == 1 ? game.w.txtPlayer1People : game.w.txtPlayer2People).Text =
-      std::to_string(Mul16(k.People, 10));
+  WriteFigureBox(game, struck, &KingdomState::People);
 }
 
 void Rain(Game& game, const std::string& name, int casterCode) {
@@ -92,8 +92,7 @@ void MiceInTheGranary(Game& game, const std::string&, int casterCode) {
   const int player = struck == 1 ? 1 : 2;
   KingdomState& k = game.s.Kingdom(player);
   k.Grain = TakeTwo(k.Grain);
-  (player == 1 ? game.w.txtPlayer1Grain : game.w.txtPlayer2Grain).Text =
-      std::to_string(Mul16(k.Grain, 10));
+  WriteFigureBox(game, player, &KingdomState::Grain);
 }
 
 // Whirlwind and Tornado: the movie over the board offers the targets and
