@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "qt/art/painted.h"
+#include "qt/region_blit.h"
 
 namespace qm {
 
@@ -47,9 +48,9 @@ void BoardView::Layout() {
   }
 }
 
-void BoardView::paintEvent(QPaintEvent*) {
+void BoardView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.fillRect(rect(), QColor::fromRgb(art::kWindowRgb));
+  FillWithin(p, e->region(), QColor::fromRgb(art::kWindowRgb));
 }
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 #include "qt/art/type_faces.h"
 #include "qt/movie_player.h"
 #include "qt/pictures.h"
+#include "qt/region_blit.h"
 
 namespace qm {
 
@@ -54,6 +55,20 @@ void ApplyInk(QWidget& w, const art::ControlLook* look, std::initializer_list<QP
   w.setPalette(pal);
 }
 
+bool EveryPixelOpaque(const QImage& img) {
+  if (img.isNull()) return false;
+  if (!img.hasAlphaChannel()) return true;
+  const QImage argb = img.format() == QImage::Format_ARGB32_Premultiplied || img.format() == QImage::Format_ARGB32
+                          ? img
+                          : img.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x)
+      if (qAlpha(line[x]) != 255) return false;
+  }
+  return true;
+}
+
 int MarginPx(const art::ControlLook* look, const Scale& s) {
   return look == nullptr ? 0 : qRound(look->margin * s.factor);
 }
@@ -97,25 +112,34 @@ void PictureView::SyncContent(bool rescaled) {
 
 void PictureView::Redraw() {
   stale_ = false;
-  const QImage img = PictureOf(control_, scale_.factor, size_);
-  if (img.isNull()) pixmap_ = QPixmap();
-  else if (!control_.Picture.empty())  // a picture file fills its control
-    pixmap_ = QPixmap::fromImage(img.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-  else pixmap_ = QPixmap::fromImage(img);
+  QImage img = PictureOf(control_, scale_.factor, size_);
+  if (!img.isNull() && !control_.Picture.empty())  // a picture file fills its control
+    img = img.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  opaquePicture_ = EveryPixelOpaque(img);
+  pixmap_ = img.isNull() ? QPixmap() : QPixmap::fromImage(std::move(img));
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
+void PictureView::paintEvent(QPaintEvent* e) {
   if (stale_) Redraw();
   QPainter p(this);
   const bool isPicture = control_.Kind == ControlKind::Picture;
   const bool covered = !pixmap_.isNull() && pixmap_.width() >= width() && pixmap_.height() >= height();
-  if (QColor bg = ModelColor(control_.BackColor); bg.isValid()) p.fillRect(rect(), bg);
-  else if (control_.Kind == ControlKind::Form) p.fillRect(rect(), QColor::fromRgb(art::kWindowRgb));
+  // Only what the picture leaves open needs a back.
+  QRegion back = e->region();
+  if (opaquePicture_ && !pixmap_.isNull()) back -= QRect(QPoint(0, 0), pixmap_.deviceIndependentSize().toSize());
+  bool opaque = true;
+  if (QColor bg = ModelColor(control_.BackColor); bg.isValid()) FillWithin(p, back, bg);
+  else if (control_.Kind == ControlKind::Form) FillWithin(p, back, QColor::fromRgb(art::kWindowRgb));
   else if (covered) {
     // A picture that fills its panel shows what lies beneath through its clear parts.
-  } else if (!pixmap_.isNull() && !isPicture) p.fillRect(rect(), QColor(24, 24, 28));  // round its picture
-  else if (!isPicture) p.fillRect(rect(), palette().window());
-  if (!pixmap_.isNull()) p.drawPixmap(0, 0, pixmap_);
+    opaque = opaquePicture_;
+  } else if (!pixmap_.isNull() && !isPicture) FillWithin(p, back, QColor(24, 24, 28));  // round its picture
+  else if (!isPicture) FillWithin(p, back, palette().window());
+  else opaque = false;
+  // What an opaque widget covers is not drawn under it: a movie playing on
+  // the board repaints the board's picture only, not the window beneath.
+  if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+  if (!pixmap_.isNull()) DrawWithin(p, e->region(), pixmap_);
   if (control_.Border && control_.Kind == ControlKind::Panel && !covered) {  // else the picture's own edge
     p.setPen(QColor(0, 0, 0, 110));
     p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -34,6 +34,7 @@ class PictureView : public QWidget, public ControlView {
   void Redraw();
 
   QPixmap pixmap_;
+  bool opaquePicture_ = false;  // pixmap_ has no clear pixel
   bool stale_ = true;
   std::string picture_;
   QSize size_;

@@ -1,9 +1,34 @@
 #include "qt/movie_player.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTimerEvent>
 
+#include "qt/region_blit.h"
+
 namespace qm {
+
+namespace {
+
+// The raster engine splits each larger fill of a frame among the threads of
+// the global pool and waits for them, many times a frame; their hand-offs
+// cost more than the fills. Drawn on one of those threads, a frame's fills
+// stay whole, and the hand-off comes once a frame.
+void DrawOnPoolThread(const std::function<void()>& draw) {
+  QSemaphore done;
+  QThreadPool::globalInstance()->start([&] {
+    draw();
+    done.release();
+  });
+  done.acquire();
+}
+
+// Below this height a movie's fills are too small to be split.
+constexpr int kSplitHeight = 128;
+
+}  // namespace
 
 MovieView::MovieView(Control& c, ViewContext& ctx, QWidget* parent)
     : QWidget(parent), ControlView(c, ctx), spec_(&movies::FindMovie("")) {
@@ -22,7 +47,7 @@ void MovieView::SyncContent(bool) {
   if (control_.Movie != movie_) {
     movie_ = control_.Movie;
     spec_ = &movies::FindMovie(movie_);
-    backdrop_ = QPixmap();
+    Release();
     // A backdrop covers the movie: what lies under it need not be drawn.
     setAttribute(Qt::WA_OpaquePaintEvent, spec_->backdrop != nullptr);
     Restart(1);
@@ -43,7 +68,19 @@ void MovieView::UpdateTimer() {
 }
 
 void MovieView::showEvent(QShowEvent*) { UpdateTimer(); }
-void MovieView::hideEvent(QHideEvent*) { UpdateTimer(); }
+
+void MovieView::hideEvent(QHideEvent* e) {
+  UpdateTimer();
+  // Hidden by the game, not by the window being minimised: nothing of it is
+  // needed until it shows again.
+  if (!e->spontaneous()) Release();
+}
+
+void MovieView::Release() {
+  backdrop_ = QPixmap();
+  layer_ = QImage();
+  if (spec_->release != nullptr) spec_->release();
+}
 
 void MovieView::timerEvent(QTimerEvent* e) {
   if (e->timerId() != timer_.timerId()) return QWidget::timerEvent(e);
@@ -55,7 +92,7 @@ void MovieView::Step() {
   const int frame = Frame();
   control_.FrameNum = frame;  // the movie's frame is the control's to report
   written_ = frame;
-  update();
+  update(Changed());
   for (const movies::MovieCue& cue : spec_->cues)
     if (cue.frame == frame) Send(cue.command);
 }
@@ -66,10 +103,38 @@ void MovieView::Send(const char* command) {
   ctx_.bridge.Raise(control_, EventKind::FSCommand, a);
 }
 
-void MovieView::paintEvent(QPaintEvent*) {
+QRegion MovieView::Changed() const {
+  const std::span<const QRectF> parts = spec_->changes ? spec_->changes(time_) : std::span<const QRectF>();
+  if (parts.empty()) return rect();
+  QRegion changed;
+  for (const QRectF& f : parts)
+    changed += QRectF(f.x() * width(), f.y() * height(), f.width() * width(), f.height() * height()).toAlignedRect();
+  return changed & rect();
+}
+
+void MovieView::PaintLayer(const QRegion& region) {
+  const qreal ratio = devicePixelRatioF();
+  if (layer_.size() != size() * ratio || layer_.devicePixelRatio() != ratio) {
+    layer_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    layer_.setDevicePixelRatio(ratio);
+    // Text is laid out for the screen's resolution, as on the widget itself.
+    layer_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    layer_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+  }
+  DrawOnPoolThread([&] {
+    QPainter l(&layer_);
+    l.setClipRegion(region);
+    l.setCompositionMode(QPainter::CompositionMode_Source);
+    l.fillRect(region.boundingRect(), Qt::transparent);
+    l.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    l.setRenderHint(QPainter::Antialiasing);
+    l.setRenderHint(QPainter::TextAntialiasing);
+    spec_->paint(l, QRectF(rect()), time_);
+  });
+}
+
+void MovieView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
   if (spec_->backdrop != nullptr) {
     if (backdrop_.size() != size()) {
       backdrop_ = QPixmap(size());
@@ -78,8 +143,15 @@ void MovieView::paintEvent(QPaintEvent*) {
       b.setRenderHint(QPainter::Antialiasing);
       spec_->backdrop(b, QRectF(rect()));
     }
-    p.drawPixmap(0, 0, backdrop_);
+    DrawWithin(p, e->region(), backdrop_);
   }
+  if (height() >= kSplitHeight) {
+    PaintLayer(e->region());
+    DrawWithin(p, e->region(), layer_);
+    return;
+  }
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
   spec_->paint(p, QRectF(rect()), time_);
 }
 

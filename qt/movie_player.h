@@ -36,9 +36,16 @@ class MovieView : public QWidget, public ControlView {
   void Restart(int frame);
   int Frame() const { return movies::FrameAt(time_.tick, spec_->frames); }
   void UpdateTimer();
+  // What the frame just stepped to changes on the widget.
+  QRegion Changed() const;
+  // The movie's frame, within `region`, into layer_.
+  void PaintLayer(const QRegion& region);
+  // Lets go of every picture kept for the movie.
+  void Release();
 
   const movies::MovieSpec* spec_;
   QPixmap backdrop_;  // the movie's backdrop at the widget's size
+  QImage layer_;      // a large movie's frames, drawn clear of the window
   std::string movie_;
   movies::MovieTime time_;
   int written_ = 0;  // the FrameNum last written to the control

@@ -7,6 +7,7 @@
 // waiting, the march movies looping) or season (every screen of a season
 // seen once, then the menu).
 #include <QApplication>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -40,9 +41,10 @@ struct Probe {
   void Report(const char* scene) {
     Settle(2000);
     const qm::bench::Stretch s = MeasureStretch(measureMs);
-    // A look at what was measured, where asked for.
+    // A look at what was measured, where asked for: the screen itself, as
+    // the frames left it.
     if (const QByteArray shot = qgetenv("WINDOW_COST_SHOT"); !shot.isEmpty())
-      window.grab().save(QString::fromLocal8Bit(shot) + QLatin1Char('/') + QLatin1String(scene) +
+      window.screen()->grabWindow(0).save(QString::fromLocal8Bit(shot) + QLatin1Char('/') + QLatin1String(scene) +
                          QLatin1String(".png"));
     qm::bench::PrintFigures(scene, firstAt, s, qm::bench::ResidentMiB());
   }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kW = 49, kH = 57;  // design pixels
 constexpr double kButtonTop = 31, kButtonBottom = 47;  // the March button
+constexpr double kMarchSeconds = 3.0;  // sent off, the army marches this long
 
 void Soldier(QPainter& p, double x, double ground, double step) {
   const double lift = std::abs(std::sin(step)) * 1.2;
@@ -42,6 +43,15 @@ const char* ClickMarch(const MovieTime&, QPointF pos) {
   return y >= kButtonTop && y <= kButtonBottom ? "march" : nullptr;
 }
 
+std::span<const QRectF> MarchChanges(const MovieTime& t) {
+  // The army moves above the button; the button changes only as the march
+  // begins (a click, which redraws it all) and ends.
+  static constexpr QRectF kArmy[] = {{0, 0, 1, (kButtonTop + 1) / kH}};
+  const double since = t.SinceAct(), frame = 1.0 / kFramesPerSecond;
+  if (since >= kMarchSeconds - frame && since <= kMarchSeconds + 2 * frame) return {};
+  return kArmy;
+}
+
 void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.save();
   p.translate(r.topLeft());
@@ -55,7 +65,7 @@ void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
 
   // Sent off: the army marches across and round again; else it marks time.
   const double since = t.SinceAct();
-  const bool marching = since >= 0 && since < 3.0;
+  const bool marching = since >= 0 && since < kMarchSeconds;
   const double s = t.Seconds();
   const double shift = marching ? std::fmod(since * 22, kW + 20) : 0;
   const double step = s * (marching ? 9 : 4);

@@ -53,6 +53,18 @@ QRectF IslandRim(const MovieTime& t, QSizeF design) {
   return {c.x() - rx, c.y() - ry, 2 * rx, 2 * ry};
 }
 
+void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture) {
+  const QTransform& m = p.worldTransform();
+  const QRectF onScreen = m.mapRect(at);
+  if (m.type() > QTransform::TxScale || std::abs(onScreen.width() - picture.width()) > 1 ||
+      std::abs(onScreen.height() - picture.height()) > 1)
+    return p.drawImage(at, picture);
+  p.save();
+  p.resetTransform();
+  p.drawImage(QPointF(std::round(onScreen.x()), std::round(onScreen.y())), picture);
+  p.restore();
+}
+
 void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t, const QString& text) {
   const double in = Smooth((t.Seconds() - 0.8) / 0.6);
   if (in <= 0) return;
