@@ -1,5 +1,6 @@
 #include "qt/control_widgets.h"
 
+#include <QHideEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -139,11 +140,22 @@ void PictureView::paintEvent(QPaintEvent* e) {
   // What an opaque widget covers is not drawn under it: a movie playing on
   // the board repaints the board's picture only, not the window beneath.
   if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-  if (!pixmap_.isNull()) DrawWithin(p, e->region(), pixmap_);
+  if (!pixmap_.isNull()) DrawWithin(p, e->region(), QPoint(0, 0), pixmap_);
   if (control_.Border && control_.Kind == ControlKind::Panel && !covered) {  // else the picture's own edge
     p.setPen(QColor(0, 0, 0, 110));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
+}
+
+void PictureView::hideEvent(QHideEvent* e) {
+  // A hidden panel's picture, drawn at the screen's size, is let go and
+  // drawn again when next shown; small ones (the cards) are kept, as they
+  // come and go all the time.
+  constexpr qint64 kLargeBytes = 512 * 1024;
+  if (e->spontaneous() || pixmap_.isNull()) return;
+  if (qint64(pixmap_.width()) * pixmap_.height() * 4 < kLargeBytes) return;
+  pixmap_ = QPixmap();
+  stale_ = true;
 }
 
 void PictureView::mousePressEvent(QMouseEvent* e) { click_.Press(PressDown(*e)); }

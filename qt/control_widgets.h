@@ -29,6 +29,7 @@ class PictureView : public QWidget, public ControlView {
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void Redraw();

@@ -4,7 +4,11 @@
 #include <QPainter>
 #include <QSemaphore>
 #include <QThreadPool>
+#include <QBasicTimer>
 #include <QTimerEvent>
+
+#include <algorithm>
+#include <vector>
 
 #include "qt/region_blit.h"
 
@@ -28,6 +32,37 @@ void DrawOnPoolThread(const std::function<void()>& draw) {
 // Below this height a movie's fills are too small to be split.
 constexpr int kSplitHeight = 128;
 
+// One clock for every playing movie: their frames come together, so the
+// window is painted and sent to the screen once a tick, not once a movie.
+class MovieClock : public QObject {
+ public:
+  static MovieClock& Get() {
+    static MovieClock clock;
+    return clock;
+  }
+  void Add(MovieView* v) {
+    if (std::find(views_.begin(), views_.end(), v) == views_.end()) views_.push_back(v);
+    if (!timer_.isActive()) timer_.start(1000 / movies::kFramesPerSecond, this);
+  }
+  void Remove(MovieView* v) {
+    std::erase(views_, v);
+    if (views_.empty()) timer_.stop();
+  }
+
+ protected:
+  void timerEvent(QTimerEvent* e) override {
+    if (e->timerId() != timer_.timerId()) return QObject::timerEvent(e);
+    // A movie's word may start or stop others: each still playing steps once.
+    const std::vector<MovieView*> ticking = views_;
+    for (MovieView* v : ticking)
+      if (std::find(views_.begin(), views_.end(), v) != views_.end()) v->Step();
+  }
+
+ private:
+  std::vector<MovieView*> views_;
+  QBasicTimer timer_;
+};
+
 }  // namespace
 
 MovieView::MovieView(Control& c, ViewContext& ctx, QWidget* parent)
@@ -35,6 +70,8 @@ MovieView::MovieView(Control& c, ViewContext& ctx, QWidget* parent)
   setObjectName(QString::fromStdString(c.Name));
   setCursor(Qt::PointingHandCursor);
 }
+
+MovieView::~MovieView() { MovieClock::Get().Remove(this); }
 
 void MovieView::Restart(int frame) {
   time_ = movies::MovieTime{.place = time_.place};
@@ -63,8 +100,10 @@ void MovieView::SyncContent(bool) {
 void MovieView::UpdateTimer() {
   // Only a movie that plays on the screen costs anything.
   const bool run = playing_ && isVisible();
-  if (run && !timer_.isActive()) timer_.start(1000 / movies::kFramesPerSecond, this);
-  if (!run && timer_.isActive()) timer_.stop();
+  if (run == running_) return;
+  running_ = run;
+  if (run) MovieClock::Get().Add(this);
+  else MovieClock::Get().Remove(this);
 }
 
 void MovieView::showEvent(QShowEvent*) { UpdateTimer(); }
@@ -80,11 +119,6 @@ void MovieView::Release() {
   backdrop_ = QPixmap();
   layer_ = QImage();
   if (spec_->release != nullptr) spec_->release();
-}
-
-void MovieView::timerEvent(QTimerEvent* e) {
-  if (e->timerId() != timer_.timerId()) return QWidget::timerEvent(e);
-  Step();
 }
 
 void MovieView::Step() {
@@ -112,22 +146,31 @@ QRegion MovieView::Changed() const {
   return changed & rect();
 }
 
-void MovieView::PaintLayer(const QRegion& region) {
+void MovieView::PaintLayer(const QRegion& region, bool withBackdrop) {
+  // The layer holds only the part being painted, and is made anew when it
+  // is too small for it or far too large, as once a movie's opening is over.
+  const QRect part = region.boundingRect();
   const qreal ratio = devicePixelRatioF();
-  if (layer_.size() != size() * ratio || layer_.devicePixelRatio() != ratio) {
-    layer_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  const QSize need = part.size() * ratio;
+  const qint64 room = qint64(layer_.width()) * layer_.height(), wanted = qint64(need.width()) * need.height();
+  if (layer_.width() < need.width() || layer_.height() < need.height() || room > 4 * wanted ||
+      layer_.devicePixelRatio() != ratio) {
+    layer_ = QImage(need, QImage::Format_ARGB32_Premultiplied);
     layer_.setDevicePixelRatio(ratio);
     // Text is laid out for the screen's resolution, as on the widget itself.
     layer_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
     layer_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
   }
+  layerAt_ = part.topLeft();
   DrawOnPoolThread([&] {
     QPainter l(&layer_);
+    l.translate(-layerAt_);
     l.setClipRegion(region);
     l.setCompositionMode(QPainter::CompositionMode_Source);
-    l.fillRect(region.boundingRect(), Qt::transparent);
+    l.fillRect(part, Qt::transparent);
     l.setCompositionMode(QPainter::CompositionMode_SourceOver);
     l.setRenderHint(QPainter::Antialiasing);
+    if (withBackdrop) spec_->backdrop(l, QRectF(rect()));
     l.setRenderHint(QPainter::TextAntialiasing);
     spec_->paint(l, QRectF(rect()), time_);
   });
@@ -135,7 +178,16 @@ void MovieView::PaintLayer(const QRegion& region) {
 
 void MovieView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  if (spec_->backdrop != nullptr) {
+  const bool large = height() >= kSplitHeight;
+  // While a large movie changes all over, its backdrop is kept and laid
+  // under each frame; once only parts of it move, each part's backdrop is
+  // drawn with the part and the whole is let go.
+  qint64 area = 0;
+  for (const QRect& r : e->region()) area += qint64(r.width()) * r.height();
+  const bool partly = large && 2 * area < qint64(width()) * height();
+  if (spec_->backdrop != nullptr && partly) {
+    backdrop_ = QPixmap();
+  } else if (spec_->backdrop != nullptr) {
     if (backdrop_.size() != size()) {
       backdrop_ = QPixmap(size());
       backdrop_.fill(Qt::transparent);
@@ -143,13 +195,15 @@ void MovieView::paintEvent(QPaintEvent* e) {
       b.setRenderHint(QPainter::Antialiasing);
       spec_->backdrop(b, QRectF(rect()));
     }
-    DrawWithin(p, e->region(), backdrop_);
+    DrawWithin(p, e->region(), QPoint(0, 0), backdrop_);
   }
-  if (height() >= kSplitHeight) {
-    PaintLayer(e->region());
-    DrawWithin(p, e->region(), layer_);
+  if (large) {
+    PaintLayer(e->region(), spec_->backdrop != nullptr && partly);
+    DrawWithin(p, e->region(), layerAt_, layer_);
     return;
   }
+  // The area being painted, where the movie can see it.
+  p.setClipRegion(e->region());
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   spec_->paint(p, QRectF(rect()), time_);

@@ -7,19 +7,19 @@
 
 namespace qm {
 
-// Draws picture at (0, 0) within region one rectangle at a time. Within a
+// Draws picture at `at` within region one rectangle at a time. Within a
 // single rectangle the raster engine copies the picture straight; within a
 // region of several, it blends it span by span and hands each batch of
 // spans to its pool of threads, at far greater cost.
 template <class Picture>
-void DrawWithin(QPainter& p, const QRegion& region, const Picture& picture) {
+void DrawWithin(QPainter& p, const QRegion& region, QPoint at, const Picture& picture) {
   p.save();
   for (const QRect& r : region) {
     p.setClipRect(r);
     if constexpr (std::is_same_v<Picture, QPixmap>)
-      p.drawPixmap(QPoint(0, 0), picture);
+      p.drawPixmap(at, picture);
     else
-      p.drawImage(QPoint(0, 0), picture);
+      p.drawImage(at, picture);
   }
   p.restore();
 }

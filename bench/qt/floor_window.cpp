@@ -6,6 +6,7 @@
 #include <QBasicTimer>
 #include <QMainWindow>
 #include <QPainter>
+#include <QScreen>
 #include <QTimerEvent>
 
 #include <cmath>
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
   // A spell movie over one kingdom on a 1920 x 1080 screen.
   if (animated) (new Animation(board))->setGeometry(100, 100, 614, 354);
   qm::bench::FirstPaint first(board);
+  // The screen's size with or without a window manager, as the game's window.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
   window.showMaximized();
   first.Wait();
   qm::bench::MeasureStretch(2000);  // settled

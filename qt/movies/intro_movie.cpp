@@ -65,8 +65,7 @@ Cache& Cached(double scale) {
   if (held.scale == scale) return held;
   held.scale = scale;
   held.fan = QImage();
-  for (size_t i = 0; i < kFanCards.size(); ++i)
-    held.cards[i] = art::CardFaceImage(kFanCards[i], (kFanCard.size() * scale).toSize());
+  held.cards = {};
 
   QPainterPath title;
   title.addText(0, 0, art::SerifFont(92), QStringLiteral("Quillmere"));
@@ -96,6 +95,13 @@ Cache& Cached(double scale) {
 }
 
 constexpr double kFanSeconds = 2.2;  // the fan opens, then stays
+
+// The fan's cards, needed only until the open fan is kept.
+void MakeCards(Cache& cache) {
+  if (!cache.cards[0].isNull()) return;
+  for (size_t i = 0; i < kFanCards.size(); ++i)
+    cache.cards[i] = art::CardFaceImage(kFanCards[i], (kFanCard.size() * cache.scale).toSize());
+}
 
 void DrawFan(QPainter& p, const Cache& cache, double seconds) {
   const double spread = Ease(seconds / kFanSeconds);
@@ -131,6 +137,7 @@ QRectF OpenFanRect() {
 // large as the fan.
 void Fan(QPainter& p, Cache& cache, double seconds) {
   if (seconds < kFanSeconds) {
+    MakeCards(cache);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     DrawFan(p, cache, seconds);
     return;
@@ -141,12 +148,16 @@ void Fan(QPainter& p, Cache& cache, double seconds) {
     cache.fanRect = QRectF(cache.fanRect.topLeft() / cache.scale, cache.fanRect.size() / cache.scale);
     cache.fan = QImage((cache.fanRect.size() * cache.scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     cache.fan.fill(Qt::transparent);
+    MakeCards(cache);
     QPainter f(&cache.fan);
     f.setRenderHint(QPainter::Antialiasing);
     f.setRenderHint(QPainter::SmoothPixmapTransform);
     f.scale(cache.scale, cache.scale);
     f.translate(-cache.fanRect.topLeft());
     DrawFan(f, cache, kFanSeconds);
+    f.end();
+    // The open fan is all that is drawn of the cards from now on.
+    cache.cards = {};
   }
   if (kit::Exposed(p, cache.fanRect)) kit::DrawOnScreenPixels(p, cache.fanRect, cache.fan);
 }

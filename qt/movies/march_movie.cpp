@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "qt/art/type_faces.h"
+#include "qt/movies/movie_kit.h"
 #include "qt/movies/movie_table.h"
 
 namespace qm::movies {
@@ -56,7 +57,7 @@ void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.save();
   p.translate(r.topLeft());
   p.scale(r.width() / kW, r.height() / kH);
-  p.setClipRect(QRectF(0, 0, kW, kButtonBottom));
+  p.setClipRect(QRectF(0, 0, kW, kButtonBottom), Qt::IntersectClip);
   QLinearGradient sky(0, 0, 0, kButtonTop);
   sky.setColorAt(0, QColor(40, 60, 110));
   sky.setColorAt(1, QColor(110, 140, 90));
@@ -85,8 +86,9 @@ void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.setBrush(QColor(230, 190, 60));
   p.drawPolygon(flag);
 
-  // The March button.
+  // The March button; it changes only as the march begins and ends.
   const QRectF button(1.5, kButtonTop + 1.5, kW - 3, kButtonBottom - kButtonTop - 2);
+  if (!kit::Exposed(p, button.adjusted(-1, -1, 1, 1))) return p.restore();
   QLinearGradient face(0, button.top(), 0, button.bottom());
   face.setColorAt(0, marching ? QColor(120, 30, 20) : QColor(200, 60, 40));
   face.setColorAt(1, marching ? QColor(80, 20, 10) : QColor(130, 30, 20));
