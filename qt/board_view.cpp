@@ -26,8 +26,9 @@ BoardView::BoardView(Game& game, ViewContext& ctx, QWidget* parent)
     : QWidget(parent), game_(game), mirror_(game, ctx, this), design_(DesignExtent(game.w.Form1)) {
   setObjectName(QStringLiteral("board"));
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Laid out once it has its size (on its first resize), not at the default
+  // size first and then again at the screen's.
   mirror_.Sync();
-  Layout();
 }
 
 QPointF BoardView::ToWindowTwips(QPointF local) const {

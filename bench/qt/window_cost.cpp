@@ -3,7 +3,7 @@
 // wall clock at its first frame (for a runner that started the process to
 // measure against). Run it on a real display (Xvfb will do) as
 //   window_cost SCENE [measure_ms]
-// SCENE: intro, menu, offers, earthquake, whirlwind, kingdom (End Turn
+// SCENE: first (the first frame only), intro, menu, offers, earthquake, whirlwind, kingdom (End Turn
 // waiting, the march movies looping) or season (every screen of a season
 // seen once, then the menu).
 #include <QApplication>
@@ -94,6 +94,10 @@ int main(int argc, char** argv) {
   probe.window.Start();
   first.Wait();
   probe.firstAt = first.AtMs();
+  if (std::strcmp(scene, "first") == 0) {  // the first frame alone
+    qm::bench::PrintFigures(scene, probe.firstAt, {}, qm::bench::ResidentMiB());
+    return 0;
+  }
 
   if (std::strcmp(scene, "menu") == 0) {
     probe.Command(probe.w.intro, "clicked");
