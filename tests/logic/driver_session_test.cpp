@@ -48,7 +48,8 @@ TEST(DriverSession, RefusedCloseShowsItsBoxAndOnlyOkShowDumpAndRandomRunUnderIt)
       "ok\n"
       "show Form1\n");
   t.Steps();
-  t.w.SpellEarthTideEffect.Visible = true;  // a spell movie is playing
+  t.w.Kingdom.Visible = true;  // a spell movie is playing on the kingdom screen
+  t.w.SpellEarthTideEffect.Visible = true;
   EXPECT_EQ(t.Rest(),
             "msgbox Please click on active spells, and then exit.\n"
             "error: a message box is up\n"
@@ -67,6 +68,7 @@ TEST(DriverSession, RefusedCloseShowsItsBoxAndOnlyOkShowDumpAndRandomRunUnderIt)
 TEST(DriverSession, InputEndingUnderABoxEndsWaiting) {
   Script t("start\nclose\nshow Form1\n");
   t.Steps();
+  t.w.Kingdom.Visible = true;
   t.w.SpellEarthTideEffect.Visible = true;
   EXPECT_EQ(t.Rest(),
             "msgbox Please click on active spells, and then exit.\n"
