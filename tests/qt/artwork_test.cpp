@@ -3,6 +3,7 @@
 // hold at any device pixel ratio; the suite runs them again at twice the
 // pixels, and each leaves a screenshot beside the tests.
 #include <QFontMetricsF>
+#include <QLabel>
 
 #include <algorithm>
 #include <vector>
@@ -81,6 +82,22 @@ TEST_F(ArtworkTest, OfferedCardsAndPaintedPicturesAreDrawnAtTheScreensPixels) {
   QWidget* cloth = WidgetOf(w.Deal1);
   EXPECT_EQ(OwnDrawing(*cloth), art::PaintCloth(DevicePx(cloth->size(), cloth->devicePixelRatioF()))
                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+// The card lifted by a drag follows the pointer at its own size, drawn at
+// the screen's pixels.
+TEST_F(ArtworkTest, ALiftedCardKeepsItsSize) {
+  OpenDeal();
+  const std::vector<int> hand = PickHand();
+  QWidget* card = WidgetOf(w.Card[hand[0]]);
+  QTest::mousePress(card, Qt::LeftButton, {}, QPoint(10, 10));
+  auto* lifted = window.findChild<QLabel*>(QStringLiteral("lifted card"));
+  ASSERT_NE(lifted, nullptr);
+  EXPECT_EQ(lifted->size(), card->size() + QSize(6, 6));
+  const QPixmap picture = lifted->pixmap();
+  EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(lifted->size()));
+  EXPECT_EQ(picture.devicePixelRatio(), card->devicePixelRatioF());
+  QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(10, 10));
 }
 
 // A card dropped on another lies 800 twips right and 500 down: the one
