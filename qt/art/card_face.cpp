@@ -153,8 +153,8 @@ QString PointsText(char c) { return c == '-' ? QStringLiteral("-4") : QString(QC
 // element under them and the season under that. A card laid on this one
 // lies 800 twips right and 500 down (53 x 33 design pixels): the first two
 // lines sit in the strip above it and the whole index in the strip to its
-// left, so a covered card still tells all four.
-// Its words are as large as the window's captions.
+// left, so a covered card still tells all four. Its words are as large as
+// the window's captions.
 void PaintIndex(QPainter& p, const CardRow& row, const ElementLook& look, const QColor& text) {
   const QString points = PointsText(row.Code[1]);
   const QFont pointsFont = SerifFont(17, true);
