@@ -151,7 +151,7 @@ void MovieView::PaintLayer(const QRegion& region, bool withBackdrop) {
   // is too small for it or far too large, as once a movie's opening is over.
   const QRect part = region.boundingRect();
   const qreal ratio = devicePixelRatioF();
-  const QSize need = part.size() * ratio;
+  const QSize need = DevicePx(part.size(), ratio);
   const qint64 room = qint64(layer_.width()) * layer_.height(), wanted = qint64(need.width()) * need.height();
   if (layer_.width() < need.width() || layer_.height() < need.height() || room > 4 * wanted ||
       layer_.devicePixelRatio() != ratio) {
@@ -188,8 +188,10 @@ void MovieView::paintEvent(QPaintEvent* e) {
   if (spec_->backdrop != nullptr && partly) {
     backdrop_ = QPixmap();
   } else if (spec_->backdrop != nullptr) {
-    if (backdrop_.size() != size()) {
-      backdrop_ = QPixmap(size());
+    const qreal dpr = devicePixelRatioF();
+    if (backdrop_.deviceIndependentSize() != QSizeF(size()) || backdrop_.devicePixelRatio() != dpr) {
+      backdrop_ = QPixmap(DevicePx(size(), dpr));
+      backdrop_.setDevicePixelRatio(dpr);
       backdrop_.fill(Qt::transparent);
       QPainter b(&backdrop_);
       b.setRenderHint(QPainter::Antialiasing);

@@ -41,9 +41,6 @@ void Stars(QPainter& p) {
 constexpr std::array<int, 6> kFanCards{8, 11, 20, 31, 37, 41};
 const QRectF kFanCard(-44, -190, 88, 141);
 
-// The painter's pixels for one design pixel.
-double DeviceScale(const QPainter& p) { return std::sqrt(std::abs(p.worldTransform().determinant())); }
-
 const QRectF kPromptBox(0, 212, kW, 30);
 const QString kPrompt = QStringLiteral("Click to begin");
 
@@ -211,7 +208,8 @@ void Title(QPainter& p, Cache& cache, double seconds) {
 
 void Prompt(QPainter& p, double seconds) {
   if (seconds < 2.5) return;
-  const double pulse = 0.55 + 0.45 * std::sin((seconds - 2.5) * 3.5);
+  // A gentle pulse: at its faintest the words still read on the night sky.
+  const double pulse = 0.85 + 0.15 * std::sin((seconds - 2.5) * 3.5);
   p.setOpacity(Ease((seconds - 2.5) / 0.8) * pulse);
   p.setPen(QColor(255, 236, 180));
   p.setFont(art::SansFont(20, true));
@@ -263,7 +261,7 @@ void PaintIntro(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.save();
   p.translate(r.topLeft());
   p.scale(r.width() / kW, r.height() / kH);
-  Cache& kept = Cached(DeviceScale(p));
+  Cache& kept = Cached(kit::DeviceScale(p));
   const double s = t.Seconds();
   Fan(p, kept, s);
   Title(p, kept, s);

@@ -96,7 +96,7 @@ void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.setBrush(face);
   p.drawRoundedRect(button, 3, 3);
   p.setPen(QColor(255, 235, 200));
-  p.setFont(art::SansFont(8, true));
+  p.setFont(art::ControlFont(kit::CaptionUnits(r, t, {kW, kH}), true));
   p.drawText(button, Qt::AlignCenter, QStringLiteral("MARCH"));
   p.restore();
 }
