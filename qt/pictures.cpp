@@ -1,20 +1,27 @@
 #include "qt/pictures.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QImageReader>
 
 #include "qt/art/art_table.h"
 #include "qt/art/card_face.h"
+#include "qt/picture_file.h"
 
 namespace qm {
 
 QImage LoadPictureFile(const std::string& path) {
-  static QHash<QString, QImage> cache;
-  const QString key = QString::fromStdString(path);
+  static QHash<QByteArray, QImage> cache;
+  const QByteArray key = QByteArray::fromStdString(path);
   auto it = cache.find(key);
   if (it == cache.end()) {
-    QImageReader reader(key);
-    it = cache.insert(key, reader.read());  // a null image when unreadable
+    QImage image;  // null when unreadable
+    if (std::optional<QByteArray> bytes = ReadPictureFile(path)) {
+      QBuffer file(&*bytes);
+      file.open(QIODevice::ReadOnly);
+      image = QImageReader(&file).read();
+    }
+    it = cache.insert(key, image);
   }
   return *it;
 }
