@@ -15,6 +15,7 @@ namespace {
 
 // Chances per action; the budget ends every game that the close box spares.
 constexpr double kCloseChance = 0.002;
+constexpr double kCloseInWaitChance = 0.02;
 constexpr double kCloseUnderBoxChance = 0.05;
 constexpr double kOddChance = 0.1;
 constexpr double kDropChance = 0.6;      // while a card is being dragged
@@ -95,7 +96,7 @@ void Monkey::MsgBox(const std::string& text) {
   // Under a box the player can press OK or close the window, nothing else.
   if (actions_ <= budget_ && Chance(kCloseUnderBoxChance)) {
     Note("close under the box");
-    RequestClose(game_);
+    reached_.ClosedUnderBox |= RequestClose(game_);
   } else {
     Note("ok");
   }
@@ -118,9 +119,9 @@ void Monkey::Act() {
   ++actions_;
   if (actions_ > budget_) {
     WindDown();
-  } else if (Chance(kCloseChance)) {
+  } else if (const bool waiting = depth_ > 1; Chance(waiting ? kCloseInWaitChance : kCloseChance)) {
     Note("close");
-    RequestClose(game_);
+    reached_.ClosedInWait |= RequestClose(game_) && waiting;
   } else if (Chance(kOddChance)) {
     Odd();
   } else {
@@ -259,6 +260,10 @@ void Monkey::AnswerWait() {
 void Monkey::Check() {
   if (!started_) return;
   GameState& s = game_.s;
+  const Form& w = game_.w;
+  reached_.Winter |= s.CurrentSeason == 4 && w.Deal1.ShownOnScreen();
+  reached_.Kingdom |= w.Kingdom.ShownOnScreen() && !w.EndTurn.Visible;
+  reached_.GameOver |= w.GameOver.ShownOnScreen();
   for (int player : {1, 2}) {
     const std::string who = std::to_string(player);
     const Table<int16_t, 48>& deck = player == 1 ? s.Deck1 : s.Deck2;

@@ -21,6 +21,15 @@ struct MonkeyFault : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How far a game went: what the monkey's games cover.
+struct Reached {
+  bool Winter = false;     // a deal in Winter
+  bool Kingdom = false;    // the kingdom screen with spells playing
+  bool GameOver = false;
+  bool ClosedInWait = false;
+  bool ClosedUnderBox = false;
+};
+
 class Monkey : public Platform {
  public:
   explicit Monkey(uint64_t seed);
@@ -33,6 +42,7 @@ class Monkey : public Platform {
 
   int Actions() const { return actions_; }
   int OddActions() const { return odd_; }
+  const Reached& reached() const { return reached_; }
   const Game& game() const { return game_; }
 
   // What the player did last, oldest first, with the seed.
@@ -79,6 +89,7 @@ class Monkey : public Platform {
   int windDowns_ = 0;
   bool started_ = false;
   std::deque<std::string> trail_;
+  Reached reached_;
 };
 
 }  // namespace qm::monkey

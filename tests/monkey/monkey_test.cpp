@@ -30,7 +30,7 @@ TEST(Monkey, RandomGamesLoseNothingAndNeverHang) {
     for (uint64_t seed = 1; seed <= games; ++seed) seeds.push_back(seed);
   }
   long long actions = 0, odd = 0;
-  int faults = 0;
+  int faults = 0, winter = 0, kingdom = 0, gameOver = 0, closedInWait = 0, closedUnderBox = 0;
   for (uint64_t seed : seeds) {
     Monkey monkey(seed);
     std::string fault;
@@ -43,11 +43,19 @@ TEST(Monkey, RandomGamesLoseNothingAndNeverHang) {
     }
     actions += monkey.Actions();
     odd += monkey.OddActions();
+    const Reached& r = monkey.reached();
+    winter += r.Winter;
+    kingdom += r.Kingdom;
+    gameOver += r.GameOver;
+    closedInWait += r.ClosedInWait;
+    closedUnderBox += r.ClosedUnderBox;
     if (fault.empty()) continue;
     if (++faults <= kReportedFaults) ADD_FAILURE() << fault;
   }
   std::cout << "monkey: " << seeds.size() << " games, " << actions << " actions (" << odd
-            << " odd), " << faults << " faults\n";
+            << " odd), " << faults << " faults; games that reached the spells " << kingdom
+            << ", a Winter deal " << winter << ", game over " << gameOver << ", closed inside a wait "
+            << closedInWait << ", closed under a message box " << closedUnderBox << "\n";
   EXPECT_EQ(faults, 0);
 }
 
