@@ -14,6 +14,7 @@ namespace {
 constexpr double kW = 49, kH = 57;  // design pixels
 constexpr double kButtonTop = 31, kButtonBottom = 47;  // the March button
 constexpr double kMarchSeconds = 3.0;  // sent off, the army marches this long
+constexpr double kRestRight = 43;      // the army at rest lies left of this
 
 void Soldier(QPainter& p, double x, double ground, double step) {
   const double lift = std::abs(std::sin(step)) * 1.2;
@@ -45,12 +46,13 @@ const char* ClickMarch(const MovieTime&, QPointF pos) {
 }
 
 std::span<const QRectF> MarchChanges(const MovieTime& t) {
-  // The army moves above the button; the button changes only as the march
-  // begins (a click, which redraws it all) and ends.
-  static constexpr QRectF kArmy[] = {{0, 0, 1, (kButtonTop + 1) / kH}};
+  // At rest the army marks time above the button, clear of the name beside
+  // it; sent off, it crosses the whole picture and the button darkens until
+  // it is back.
+  static constexpr QRectF kArmyAtRest[] = {{0, 0, kRestRight / kW, (kButtonTop + 0.5) / kH}};
   const double since = t.SinceAct(), frame = 1.0 / kFramesPerSecond;
-  if (since >= kMarchSeconds - frame && since <= kMarchSeconds + 2 * frame) return {};
-  return kArmy;
+  if (since >= 0 && since <= kMarchSeconds + 2 * frame) return {};
+  return kArmyAtRest;
 }
 
 void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
@@ -88,7 +90,8 @@ void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
 
   // The March button; it changes only as the march begins and ends.
   const QRectF button(1.5, kButtonTop + 1.5, kW - 3, kButtonBottom - kButtonTop - 2);
-  if (!kit::Exposed(p, button.adjusted(-1, -1, 1, 1))) return p.restore();
+  // Its rim's half width: the part of it the army's frames leave alone.
+  if (!kit::Exposed(p, button.adjusted(-0.4, -0.4, 0.4, 0.4))) return p.restore();
   QLinearGradient face(0, button.top(), 0, button.bottom());
   face.setColorAt(0, marching ? QColor(120, 30, 20) : QColor(200, 60, 40));
   face.setColorAt(1, marching ? QColor(80, 20, 10) : QColor(130, 30, 20));

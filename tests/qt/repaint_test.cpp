@@ -47,13 +47,15 @@ struct PlayedCase {
   const char* name;
   const char* file;  // empty: the intro as it starts
   int seconds;       // played before the look
+  bool sentOff;      // the march's button pressed first
 };
 
 TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrameDraws) {
   const PlayedCase cases[] = {
-      {"the intro, once only its prompt and glint move", "", 4},
-      {"the march beside its figures", "march.swf", 2},
-      {"a spell over a kingdom on the board", "eq 2.swf", 1},
+      {"the intro, once only its prompt and glint move", "", 4, false},
+      {"the march beside its figures", "march.swf", 2, false},
+      {"the march sent off and back at rest", "march.swf", 5, true},
+      {"a spell over a kingdom on the board", "eq 2.swf", 1, false},
   };
   Open();
   for (const PlayedCase& c : cases) {
@@ -69,6 +71,10 @@ TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrame
       movie.Visible = true;
       window.SyncAll();
       QTest::qWait(20);
+    }
+    if (c.sentOff) {
+      auto* view = WidgetOf<MovieView>(movie);
+      QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() * 7 / 10));
     }
     Play(movie, c.seconds * movies::kFramesPerSecond);
     const QImage shown = OnScreen(), whole = Whole();
