@@ -50,10 +50,10 @@ ChainScore ScoreChain(std::span<const int16_t> cards, int currentSeason) {
 }
 
 void WriteChainScore(ScoreTable& scores, int c, const ChainScore& score) {
-  scores(1, c) = score.ChainElement == 0 ? Cell() : Cell(score.Points);
+  scores(1, c) = score.ChainElement == 0 ? ShortCell() : ShortCell(score.Points);
   scores(2, c) = score.ChainElement;
   scores(3, c) = score.TimeOfDayRun;
-  scores(4, c) = score.FirstTimeOfDay == 0 ? Cell() : Cell(score.FirstTimeOfDay);
+  scores(4, c) = score.FirstTimeOfDay == 0 ? ShortCell() : ShortCell(score.FirstTimeOfDay);
   scores(5, c) = score.SeasonRun;
 }
 
@@ -71,7 +71,7 @@ void ScoreChains(Game& game, int player) {
   PlayerChains pc = ChainsOf(game, player);
   ZeroChainScores(pc.ChainScores);
   for (int h = 1; h <= 12; ++h) {
-    const Cell& head = pc.Chains(1, h);
+    const ShortCell& head = pc.Chains(1, h);
     if (head.IsBlank() || head == "*") {
       if (head == "*") pc.ChainScores(2, h) = kChainElementTaken;
       continue;

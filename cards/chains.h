@@ -9,11 +9,11 @@ namespace qm {
 
 // One player's hand and chain tables, and the cards they are read from.
 struct PlayerChains {
-  Table<Cell, 12>& Hand;
-  Grid<Cell, 12, 12>& Overlaps;
-  Table<Cell, 12>& InChain;
-  Grid<Cell, 12, 12>& Chains;
-  Grid<Cell, 5, 12>& ChainScores;
+  Table<ShortCell, 12>& Hand;
+  Grid<ShortCell, 12, 12>& Overlaps;
+  Table<ShortCell, 12>& InChain;
+  Grid<ShortCell, 12, 12>& Chains;
+  Grid<ShortCell, 5, 12>& ChainScores;
   Table<int16_t, 48>& CardState;
   ControlArray& Cards;
 };
@@ -24,15 +24,5 @@ PlayerChains ChainsOf(Game& game, int player);
 void FindChains(Game& game, int player);
 inline void FindChains1(Game& game) { FindChains(game, 1); }
 inline void FindChains2(Game& game) { FindChains(game, 2); }
-
-// Adds `slot` at `position` of the chain headed by `head`, then everything
-// that overlaps it and is not yet in that chain.
-void FollowChain(Game& game, int player, int16_t slot, int16_t head, int16_t position);
-inline void FollowChain1(Game& game, int16_t slot, int16_t head, int16_t position) {
-  FollowChain(game, 1, slot, head, position);
-}
-inline void FollowChain2(Game& game, int16_t slot, int16_t head, int16_t position) {
-  FollowChain(game, 2, slot, head, position);
-}
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ui/cell.h"
+#include "ui/short_cell.h"
 #include "ui/table.h"
 
 namespace qm {
@@ -57,13 +58,13 @@ struct GameState {
   float GrabY = 0;
 
   // Hands and chains; grids are (position, column).
-  Table<Cell, 12> Hand1, Hand2;
-  Grid<Cell, 12, 12> Overlaps1, Overlaps2;
+  Table<ShortCell, 12> Hand1, Hand2;
+  Grid<ShortCell, 12, 12> Overlaps1, Overlaps2;
   Grid<Cell, 12, 12> ComputerChains;  // (position, chain): card numbers
-  Table<Cell, 12> InChain1, InChain2;
-  Grid<Cell, 12, 12> Chains1, Chains2;
+  Table<ShortCell, 12> InChain1, InChain2;
+  Grid<ShortCell, 12, 12> Chains1, Chains2;
   int16_t ChainLen = 0;
-  Grid<Cell, 5, 12> ChainScores1, ChainScores2;  // (field, chain)
+  Grid<ShortCell, 5, 12> ChainScores1, ChainScores2;  // (field, chain)
 
   // Spells.
   Table<CastEntry, 20> CastList1, CastList2;

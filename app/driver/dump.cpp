@@ -11,6 +11,11 @@ namespace {
 std::string Format(int16_t v) { return std::to_string(v); }
 std::string Format(float v) { return FormatNumber(v); }
 std::string Format(const Cell& c) { return FormatCell(c); }
+// Printed as the wide cell of the same reading: empty, number or the marker.
+std::string Format(const ShortCell& c) {
+  if (c.IsBlank()) return FormatCell(Cell());
+  return FormatCell(c.IsNumber() ? Cell(c.Num()) : Cell(c.Text()));
+}
 
 std::string Format(const KingdomState& k) {
   return "Army=" + Format(k.Army) + " ArmyFactor=" + Format(k.ArmyFactor) +
@@ -42,8 +47,8 @@ std::string Format(const Table<T, N>& t) {
 }
 
 // A grid: one group per outer index (slot, chain) listing its inner cells.
-template <int Inner, int Outer>
-std::string Format(const Grid<Cell, Inner, Outer>& g) {
+template <typename T, int Inner, int Outer>
+std::string Format(const Grid<T, Inner, Outer>& g) {
   std::string out;
   for (int o = 1; o <= Outer; ++o) {
     std::string cells;
