@@ -8,23 +8,47 @@
 
 namespace qm {
 
+namespace {
+
+// What scoring reads of a card, looked up once: card 0 and numbers outside
+// the table add nothing and have no season or time of day.
+struct CardFacts {
+  int8_t Element = 0;
+  int8_t Points = 0;
+  int8_t Season = 0;
+  int8_t TimeOfDay = 0;
+};
+
+const CardFacts& FactsOf(int card) {
+  static const std::array<CardFacts, kCardCount + 1> facts = [] {
+    std::array<CardFacts, kCardCount + 1> t{};
+    for (int n = 1; n <= kCardCount; ++n) {
+      const CardRow* row = CardRowOf(n);
+      t[static_cast<size_t>(n)] = {static_cast<int8_t>(ElementOfLetter(row->Code[0])),
+                                   static_cast<int8_t>(PointsOfChar(row->Code[1])),
+                                   static_cast<int8_t>(row->Season), static_cast<int8_t>(row->TimeOfDay)};
+    }
+    return t;
+  }();
+  return facts[card >= 1 && card <= kCardCount ? static_cast<size_t>(card) : 0];
+}
+
+}  // namespace
+
 ChainScore ScoreChain(std::span<const int16_t> cards, int currentSeason) {
   ChainScore score;
   if (cards.empty()) return score;
 
-  const CardRow* first = CardRowOf(cards.front());
-  const int t0 = first ? first->TimeOfDay : 0;
-  std::array<int, 7> sums{};  // by element 1..6
+  const int t0 = FactsOf(cards.front()).TimeOfDay;
+  std::array<int, 7> sums{};  // by element 1..6; [0] takes a letter of no element
   int16_t timeRun = 0;
   int16_t seasonRun = 0;
 
   for (int16_t card : cards) {
-    const CardRow* row = CardRowOf(card);
-    if (row != nullptr) sums[static_cast<size_t>(ElementOfLetter(row->Code[0]))] += PointsOfChar(row->Code[1]);
-    const int timeOfDay = row ? row->TimeOfDay : 0;
-    const int season = row ? row->Season : 0;
-    timeRun = (timeRun == -1 || timeOfDay != t0) ? int16_t{-1} : static_cast<int16_t>(timeRun + 1);
-    seasonRun = (seasonRun == -1 || season != currentSeason) ? int16_t{-1} : static_cast<int16_t>(seasonRun + 1);
+    const CardFacts& f = FactsOf(card);
+    sums[static_cast<size_t>(f.Element)] += f.Points;
+    timeRun = (timeRun == -1 || f.TimeOfDay != t0) ? int16_t{-1} : static_cast<int16_t>(timeRun + 1);
+    seasonRun = (seasonRun == -1 || f.Season != currentSeason) ? int16_t{-1} : static_cast<int16_t>(seasonRun + 1);
   }
 
   bool single = true;
@@ -79,7 +103,7 @@ void ScoreChains(Game& game, int player) {
     std::array<int16_t, 12> cards{};
     size_t n = 0;
     for (int p = 1; p <= 12; ++p) {
-      const Cell& slot = pc.Chains(p, h);
+      const ShortCell& slot = pc.Chains(p, h);
       if (slot.IsBlank() || slot == "*") continue;
       cards[n++] = static_cast<int16_t>(pc.Hand(slot.Num()).Num());
     }
