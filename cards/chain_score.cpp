@@ -19,18 +19,20 @@ struct CardFacts {
   int8_t TimeOfDay = 0;
 };
 
+// The card table is constant data, ready before this table is built.
+const std::array<CardFacts, kCardCount + 1> kFacts = [] {
+  std::array<CardFacts, kCardCount + 1> t{};
+  for (int n = 1; n <= kCardCount; ++n) {
+    const CardRow* row = CardRowOf(n);
+    t[static_cast<size_t>(n)] = {static_cast<int8_t>(ElementOfLetter(row->Code[0])),
+                                 static_cast<int8_t>(PointsOfChar(row->Code[1])),
+                                 static_cast<int8_t>(row->Season), static_cast<int8_t>(row->TimeOfDay)};
+  }
+  return t;
+}();
+
 const CardFacts& FactsOf(int card) {
-  static const std::array<CardFacts, kCardCount + 1> facts = [] {
-    std::array<CardFacts, kCardCount + 1> t{};
-    for (int n = 1; n <= kCardCount; ++n) {
-      const CardRow* row = CardRowOf(n);
-      t[static_cast<size_t>(n)] = {static_cast<int8_t>(ElementOfLetter(row->Code[0])),
-                                   static_cast<int8_t>(PointsOfChar(row->Code[1])),
-                                   static_cast<int8_t>(row->Season), static_cast<int8_t>(row->TimeOfDay)};
-    }
-    return t;
-  }();
-  return facts[card >= 1 && card <= kCardCount ? static_cast<size_t>(card) : 0];
+  return kFacts[card >= 1 && card <= kCardCount ? static_cast<size_t>(card) : 0];
 }
 
 }  // namespace
@@ -93,18 +95,19 @@ void ZeroChainScores(ScoreTable& scores) {
 
 void ScoreChains(Game& game, int player) {
   PlayerChains pc = ChainsOf(game, player);
-  ZeroChainScores(pc.ChainScores);
   for (int h = 1; h <= 12; ++h) {
-    const ShortCell& head = pc.Chains(1, h);
-    if (head.IsBlank() || head == "*") {
-      if (head == "*") pc.ChainScores(2, h) = kChainElementTaken;
+    const ShortCell* chain = &pc.Chains(1, h);  // positions 1..12 side by side
+    const ShortCell& head = chain[0];
+    if (head.IsBlank() || head.IsMarker()) {
+      for (int f = 1; f <= ScoreTable::kInner; ++f) pc.ChainScores(f, h) = 0;
+      if (head.IsMarker()) pc.ChainScores(2, h) = kChainElementTaken;
       continue;
     }
     std::array<int16_t, 12> cards{};
     size_t n = 0;
-    for (int p = 1; p <= 12; ++p) {
-      const ShortCell& slot = pc.Chains(p, h);
-      if (slot.IsBlank() || slot == "*") continue;
+    for (int p = 0; p < 12; ++p) {
+      const ShortCell& slot = chain[p];
+      if (slot.IsBlank() || slot.IsMarker()) continue;
       cards[n++] = static_cast<int16_t>(pc.Hand(slot.Num()).Num());
     }
     WriteChainScore(pc.ChainScores, h, ScoreChain(std::span(cards.data(), n), game.s.CurrentSeason));

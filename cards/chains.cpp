@@ -37,39 +37,41 @@ auto CornerInside(V l, V t, V r, V b, V L, V T, V R, V B) {
   return (Between(l, L, r) | Between(l, R, r)) & (Between(t, T, b) | Between(t, B, b));
 }
 
-// A pair of coordinates (GCC and Clang, the compilers the build supports).
+// A pair of coordinates (GCC and Clang, the compilers the build supports),
+// and the all-ones or all-zero result of comparing two pairs.
 using Coords = double __attribute__((vector_size(2 * sizeof(double))));
-constexpr int kLanes = sizeof(Coords) / sizeof(double);
+using CoordMask = decltype(Coords{} < Coords{});
+constexpr int kHalf = kSlots / 2;
 
-// The hand's card rectangles, side by side, slot s in lane s - 1, so that a
-// card is tested against several others at once.
+// The hand's card rectangles, slots 1..6 in the first lane and 7..12 in the
+// second, so that a card is tested against two others at once.
 struct Rects {
-  static constexpr int kGroups = kSlots / kLanes;
-  std::array<Coords, kGroups> Left{}, Top{}, Right{}, Bottom{};
+  std::array<Coords, kHalf> Left{}, Top{}, Right{}, Bottom{};
 
   void Set(int slot, const Control& c) {
-    const auto g = static_cast<size_t>((slot - 1) / kLanes);
-    const int lane = (slot - 1) % kLanes;
+    const auto g = static_cast<size_t>((slot - 1) % kHalf);
+    const int lane = (slot - 1) / kHalf;
     Left[g][lane] = c.Left;
     Top[g][lane] = c.Top;
     Right[g][lane] = c.Left + c.Width;
     Bottom[g][lane] = c.Top + c.Height;
   }
-  double At(const std::array<Coords, kGroups>& side, int slot) const {
-    return side[static_cast<size_t>((slot - 1) / kLanes)][(slot - 1) % kLanes];
+  double At(const std::array<Coords, kHalf>& side, int slot) const {
+    return side[static_cast<size_t>((slot - 1) % kHalf)][(slot - 1) / kHalf];
   }
 
   // The slots whose card has a corner strictly inside the card of slot i.
   SlotSet CornersInside(int i) const {
     const Coords l = Coords{} + At(Left, i), t = Coords{} + At(Top, i);
     const Coords r = Coords{} + At(Right, i), b = Coords{} + At(Bottom, i);
-    unsigned set = 0;
-    for (size_t g = 0; g < kGroups; ++g) {
-      const auto inside = CornerInside(l, t, r, b, Left[g], Top[g], Right[g], Bottom[g]);
-      for (int lane = 0; lane < kLanes; ++lane)
-        set |= static_cast<unsigned>(inside[lane] & 1) << (1 + kLanes * static_cast<int>(g) + lane);
+    // Bit g of each lane for group g, highest group first.
+    CoordMask inside{};
+    for (int g = kHalf - 1; g >= 0; --g) {
+      const auto k = static_cast<size_t>(g);
+      inside = (inside << 1) | (CornerInside(l, t, r, b, Left[k], Top[k], Right[k], Bottom[k]) & 1);
     }
-    return static_cast<SlotSet>(set & ~Bit(i));
+    const auto slots = static_cast<unsigned>((inside[0] << 1) | (inside[1] << (kHalf + 1)));
+    return static_cast<SlotSet>(slots & ~Bit(i));
   }
 };
 
