@@ -1,6 +1,7 @@
 #include "cards/chain_score.h"
 
 #include <array>
+#include <bit>
 #include <cstdlib>
 
 #include "cards/card_table.h"
@@ -53,16 +54,17 @@ ChainScore ScoreChain(std::span<const int16_t> cards, int currentSeason) {
     seasonRun = (seasonRun == -1 || f.Season != currentSeason) ? int16_t{-1} : static_cast<int16_t>(seasonRun + 1);
   }
 
-  bool single = true;
-  int chosen = 0;
+  // The elements with a sum other than 0; the first of them is the chain's
+  // element unless there is a second.
+  unsigned nonZero = 0;
   int total = 0;
   for (int e = 1; e <= 6; ++e) {
     const int sum = sums[static_cast<size_t>(e)];
-    if (chosen == 0 && sum != 0) chosen = e;
-    if (e != chosen && sum != 0) single = false;
+    nonZero |= static_cast<unsigned>(sum != 0) << e;
     total += std::abs(sum);
   }
-  if (single) {
+  const int chosen = nonZero == 0 ? 0 : std::countr_zero(nonZero);
+  if (std::popcount(nonZero) <= 1) {
     score.Points = sums[static_cast<size_t>(chosen)];  // 0 when nothing was chosen
     score.ChainElement = chosen;
   } else {
@@ -75,17 +77,19 @@ ChainScore ScoreChain(std::span<const int16_t> cards, int currentSeason) {
   return score;
 }
 
+// A column's five fields lie side by side from field 1.
 void WriteChainScore(ScoreTable& scores, int c, const ChainScore& score) {
-  scores(1, c) = score.ChainElement == 0 ? ShortCell() : ShortCell(score.Points);
-  scores(2, c) = score.ChainElement;
-  scores(3, c) = score.TimeOfDayRun;
-  scores(4, c) = score.FirstTimeOfDay == 0 ? ShortCell() : ShortCell(score.FirstTimeOfDay);
-  scores(5, c) = score.SeasonRun;
+  ShortCell* f = &scores(1, c);
+  f[0] = score.ChainElement == 0 ? ShortCell() : ShortCell(score.Points);
+  f[1] = score.ChainElement;
+  f[2] = score.TimeOfDayRun;
+  f[3] = score.FirstTimeOfDay == 0 ? ShortCell() : ShortCell(score.FirstTimeOfDay);
+  f[4] = score.SeasonRun;
 }
 
 ChainScore ReadChainScore(const ScoreTable& scores, int c) {
-  return {scores(1, c).Num(), scores(2, c).Num(), scores(3, c).Num(), scores(4, c).Num(),
-          scores(5, c).Num()};
+  const ShortCell* f = &scores(1, c);
+  return {f[0].Num(), f[1].Num(), f[2].Num(), f[3].Num(), f[4].Num()};
 }
 
 void ZeroChainScores(ScoreTable& scores) {
@@ -99,8 +103,9 @@ void ScoreChains(Game& game, int player) {
     const ShortCell* chain = &pc.Chains(1, h);  // positions 1..12 side by side
     const ShortCell& head = chain[0];
     if (head.IsBlank() || head.IsMarker()) {
-      for (int f = 1; f <= ScoreTable::kInner; ++f) pc.ChainScores(f, h) = 0;
-      if (head.IsMarker()) pc.ChainScores(2, h) = kChainElementTaken;
+      ShortCell* f = &pc.ChainScores(1, h);
+      for (int k = 0; k < ScoreTable::kInner; ++k) f[k] = 0;
+      if (head.IsMarker()) f[1] = kChainElementTaken;
       continue;
     }
     std::array<int16_t, 12> cards{};

@@ -5,6 +5,7 @@
 
 #include "cards/card_table.h"
 #include "cards/chain_score.h"
+#include "cards/overlap_graph.h"
 #include "cards/spell_book.h"
 
 namespace qm {
@@ -18,66 +19,11 @@ PlayerChains ChainsOf(Game& game, int player) {
 
 namespace {
 
-constexpr int kSlots = 12;
-
-// A set of hand slots, bit s for slot s.
-using SlotSet = uint16_t;
-constexpr SlotSet Bit(int slot) { return static_cast<SlotSet>(1u << slot); }
-
-// Whether a corner of J lies strictly inside I: one of J's two x strictly
-// between I's sides and one of its two y strictly between I's top and bottom.
-// No branches, since over varied layouts they cannot be foretold; V is a
-// coordinate or, where the compiler offers it, a pair of coordinates.
-template <typename V>
-auto Between(V low, V v, V high) {
-  return (low < v) & (v < high);
-}
-template <typename V>
-auto CornerInside(V l, V t, V r, V b, V L, V T, V R, V B) {
-  return (Between(l, L, r) | Between(l, R, r)) & (Between(t, T, b) | Between(t, B, b));
-}
-
-// A pair of coordinates (GCC and Clang, the compilers the build supports),
-// and the all-ones or all-zero result of comparing two pairs.
-using Coords = double __attribute__((vector_size(2 * sizeof(double))));
-using CoordMask = decltype(Coords{} < Coords{});
-constexpr int kHalf = kSlots / 2;
-
-// The hand's card rectangles, slots 1..6 in the first lane and 7..12 in the
-// second, so that a card is tested against two others at once.
-struct Rects {
-  std::array<Coords, kHalf> Left{}, Top{}, Right{}, Bottom{};
-
-  void Set(int slot, const Control& c) {
-    const auto g = static_cast<size_t>((slot - 1) % kHalf);
-    const int lane = (slot - 1) / kHalf;
-    Left[g][lane] = c.Left;
-    Top[g][lane] = c.Top;
-    Right[g][lane] = c.Left + c.Width;
-    Bottom[g][lane] = c.Top + c.Height;
-  }
-  double At(const std::array<Coords, kHalf>& side, int slot) const {
-    return side[static_cast<size_t>((slot - 1) % kHalf)][(slot - 1) / kHalf];
-  }
-
-  // The slots whose card has a corner strictly inside the card of slot i.
-  SlotSet CornersInside(int i) const {
-    const Coords l = Coords{} + At(Left, i), t = Coords{} + At(Top, i);
-    const Coords r = Coords{} + At(Right, i), b = Coords{} + At(Bottom, i);
-    // Bit g of each lane for group g, highest group first.
-    CoordMask inside{};
-    for (int g = kHalf - 1; g >= 0; --g) {
-      const auto k = static_cast<size_t>(g);
-      inside = (inside << 1) | (CornerInside(l, t, r, b, Left[k], Top[k], Right[k], Bottom[k]) & 1);
-    }
-    const auto slots = static_cast<unsigned>((inside[0] << 1) | (inside[1] << (kHalf + 1)));
-    return static_cast<SlotSet>(slots & ~Bit(i));
-  }
-};
+constexpr int kSlots = kHandSlots;
 
 // The rebuild works on sets and plain arrays and writes the tables at the end.
 struct ChainWork {
-  std::array<SlotSet, kSlots + 1> Overlaps{};  // each slot's overlap list
+  OverlapGraph Overlaps{};  // each slot's overlap list
   std::array<std::array<int16_t, kSlots + 1>, kSlots + 1> Chains{};  // [head][position]
   std::array<int16_t, kSlots + 1> Length{};  // 0: the slot belongs to an earlier chain
   SlotSet InChain = 0;
@@ -90,13 +36,13 @@ struct ChainWork {
 // asks only the chain being walked, not the in-chain flags, so a card lying
 // inside a larger one can be taken into a second chain.
 void FollowChain(ChainWork& w, int slot, int head, int16_t position) {
-  w.InChain |= Bit(slot);
-  w.Collecting |= Bit(slot);
+  w.InChain |= SlotBit(slot);
+  w.Collecting |= SlotBit(slot);
   w.Chains[head][position] = static_cast<int16_t>(slot);
   w.ChainLen = position;
   for (SlotSet next = w.Overlaps[slot]; next != 0; next &= static_cast<SlotSet>(next - 1)) {
     const int m = std::countr_zero(next);
-    if ((w.Collecting & Bit(m)) == 0) {
+    if ((w.Collecting & SlotBit(m)) == 0) {
       ++w.ChainLen;
       FollowChain(w, m, head, w.ChainLen);
     }
@@ -128,14 +74,14 @@ void FindChains(Game& game, int player) {
   }
   for (int slot = 1; slot <= n && slot <= kSlots; ++slot) pc.Hand(slot) = inHand[static_cast<size_t>(slot - 1)];
 
-  Rects rects;
-  for (int s = 1; s <= kSlots; ++s) rects.Set(s, pc.Cards[pc.Hand(s).Num()]);
+  HandCards cards{};
+  for (int s = 1; s <= kSlots; ++s) cards[static_cast<size_t>(s)] = &pc.Cards[pc.Hand(s).Num()];
   ChainWork w;
-  for (int i = 1; i <= kSlots; ++i) w.Overlaps[i] = rects.CornersInside(i);
+  w.Overlaps = FindOverlaps(cards, player);
 
   // One chain from each slot that no earlier chain took.
   for (int h = 1; h <= kSlots; ++h) {
-    if ((w.InChain & Bit(h)) != 0) continue;
+    if ((w.InChain & SlotBit(h)) != 0) continue;
     w.Collecting = 0;
     FollowChain(w, h, h, 1);
     w.Length[h] = w.ChainLen;
@@ -148,7 +94,7 @@ void FindChains(Game& game, int player) {
       list[static_cast<size_t>(k++)] = static_cast<int16_t>(std::countr_zero(o));
     WriteColumn(pc.Overlaps, s, list.data(), k);
     WriteColumn(pc.Chains, s, &w.Chains[s][1], w.Length[s]);
-    if (w.Length[s] == 0) pc.Chains(1, s) = "*";
+    if (w.Length[s] == 0) pc.Chains(1, s) = ShortCell::Marker();
     pc.InChain(s) = 1;  // every slot ends up in a chain
   }
   game.s.ChainLen = w.ChainLen;

@@ -8,7 +8,7 @@ ShortCell::ShortCell(const char* text) {
   const std::string_view t(text);
   if (t.empty()) return;
   if (t != "*") throw std::invalid_argument("a chain table cell holds no text \"" + std::string(t) + "\"");
-  v_ = kMarker;
+  *this = Marker();
 }
 
 std::string ShortCell::Text() const {

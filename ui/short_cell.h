@@ -19,6 +19,11 @@ class ShortCell {
   ShortCell(int n) : v_(static_cast<int16_t>(n)) {}  // NOLINT: cells are assigned numbers freely
   // "" empties the cell and "*" writes the marker; no other text fits.
   ShortCell(const char* text);  // NOLINT
+  static ShortCell Marker() {
+    ShortCell c;
+    c.v_ = kMarker;
+    return c;
+  }
 
   Cell::Kind kind() const {
     return v_ == kEmpty ? Cell::Kind::Empty : v_ == kMarker ? Cell::Kind::Text : Cell::Kind::Number;
