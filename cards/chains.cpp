@@ -64,8 +64,8 @@ void WriteColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column, const int16_
 void FindChains(Game& game, int player) {
   PlayerChains pc = ChainsOf(game, player);
 
-  // The hand list in ascending card number; later slots keep what they held,
-  // and cards beyond the twelfth have no slot.
+  // The hand list in ascending card number; later slots keep what they held.
+  // A hand is twelve cards: should more ever be in it, the rest stay out.
   std::array<int16_t, kCardCount + 1> inHand{};
   int n = 0;
   for (int card = 1; card <= kCardCount; ++card) {

@@ -69,13 +69,30 @@ void DealWinter(Game& game, DealSide& side) {
   ShowCast(side);
 }
 
+// A year cut short (a game over, then the spell test's turn) can move the
+// season on past a deal that never happened. Such a deck starts the year
+// afresh, spent as the earlier seasons would have left it, so that this
+// season deals twelve cards like any other.
+void KeepDeckInStep(Game& game, int player, int season) {
+  PlayerCards pc = CardsOf(game, player);
+  int inDeck = 0;
+  for (int card = 1; card <= kCardCount; ++card) inDeck += pc.CardState(card) == 0 ? 1 : 0;
+  if (inDeck == kCardCount - 12 * (season - 1)) return;
+  ShuffleDeck(game, player);
+  for (int earlier = 1; earlier < season; ++earlier)
+    for (int i = earlier; i <= kCardCount; i += 4) pc.CardState(pc.Deck(i)) = -1;
+}
+
 void Proceed(Game& game, int season) {
   const int player = game.s.Player2Turn == 0 ? 1 : 2;
   DealSide side = SideOf(game, player);
   side.Cast.Visible = false;
   if (side.SpellBook != nullptr) side.SpellBook->Visible = false;
   side.Cards.DealPos = 1;
-  if (season == 1) ShuffleDeck(game, player);
+  if (season == 1)
+    ShuffleDeck(game, player);
+  else
+    KeepDeckInStep(game, player, season);
   for (int n = 1; n <= kCardCount; ++n) side.Cards.Cards[n].Visible = false;
   if (player == 1) game.w.SpellBook1List.Items.clear();
   SeasonPanelOf(game.w, season).Panel->Visible = false;

@@ -61,9 +61,25 @@ bool ChooseKingdom(Game& game, const std::string& prompt) {
   return game.s.ChosenKingdom != -1;
 }
 
+// Who aims a storm without the chooser: the computer strikes player 1, and a
+// rogue storm its own caster. 0 leaves the aim to the human caster.
+int StormStrikesUnasked(int casterCode) {
+  switch (casterCode) {
+    case 3:
+    case -1: return 1;
+    case -2: return 2;
+    default: return 0;
+  }
+}
+
 void ThunderStorm(Game& game, const std::string& name, int casterCode) {
-  if (!ChooseKingdom(game, "Player " + std::to_string(CasterNumber(casterCode)) + " for " + name))
+  const std::string prompt = "Player " + std::to_string(CasterNumber(casterCode)) + " for " + name;
+  if (const int aimed = StormStrikesUnasked(casterCode); aimed != 0) {
+    game.w.lblSpellName.Text = prompt;
+    game.s.ChosenKingdom = aimed == 1 ? int16_t{1} : int16_t{0};
+  } else if (!ChooseKingdom(game, prompt)) {
     return;
+  }
   // The lightning strikes the kingdom chosen.
   PlayOver(game, kStorm, game.s.ChosenKingdom == 0 ? 2 : 1);
   const int struck = game.s.ChosenKingdom == 1 ? 1 : 2;
