@@ -64,7 +64,7 @@ ChainScore ScoreChain(std::span<const int16_t> cards, int currentSeason) {
     total += std::abs(sum);
   }
   const int chosen = nonZero == 0 ? 0 : std::countr_zero(nonZero);
-  if (std::popcount(nonZero) <= 1) {
+  if ((nonZero & (nonZero - 1)) == 0) {  // at most one element
     score.Points = sums[static_cast<size_t>(chosen)];  // 0 when nothing was chosen
     score.ChainElement = chosen;
   } else {

@@ -92,7 +92,8 @@ OverlapGraph FindOverlaps(const HandCards& cards, int player) {
   LastGraph& last = tLast[player == 1 ? 0 : 1];
   const SlotSet moved = last.Known ? rects.ChangedSince(last.From) : kAllSlots;
   OverlapGraph graph{};
-  if (std::popcount(moved) > 2) {  // testing every pair costs less
+  const auto rest = static_cast<SlotSet>(moved & (moved - 1));
+  if ((rest & (rest - 1)) != 0) {  // three or more moved: testing every pair costs less
     for (int i = 1; i <= kHandSlots; ++i) graph[static_cast<size_t>(i)] = rects.CornersInside(i);
   } else {
     graph = last.Graph;
