@@ -67,10 +67,11 @@ void FindChains(Game& game, int player) {
   // The hand list in ascending card number; later slots keep what they held.
   // A hand is twelve cards: should more ever be in it, the rest stay out.
   std::array<int16_t, kCardCount + 1> inHand{};
+  const int16_t* state = &pc.CardState(1);  // cards 1..48 side by side
   int n = 0;
   for (int card = 1; card <= kCardCount; ++card) {
     inHand[static_cast<size_t>(n)] = static_cast<int16_t>(card);
-    n += pc.CardState(card) == 1;  // no branch: which cards are held cannot be foretold
+    n += state[card - 1] == 1;  // no branch: which cards are held cannot be foretold
   }
   for (int slot = 1; slot <= n && slot <= kSlots; ++slot) pc.Hand(slot) = inHand[static_cast<size_t>(slot - 1)];
 
