@@ -21,6 +21,10 @@ class SeasonPlayer {
   void PlaySpring() {
     Form& w = game_.w;
     Click(w.Command1);
+    // Kingdoms of ten thousand people: the failed chains of random layouts
+    // would otherwise end most games at Cast, before the spells.
+    game_.s.KingdomState1.People = 1000;
+    game_.s.KingdomState2.People = 1000;
     Click(w.Command5);
     for (int pick = 0; pick < 12; ++pick) {
       const int offered = game_.s.Deck1(game_.s.DealPos1 + choices_.Below(4));
@@ -29,10 +33,13 @@ class SeasonPlayer {
     for (int drop = 0; drop < 12; ++drop) Drop();
     Click(w.CastSpell);
     if (w.SpyReport.Visible) Click(w.Spy1Continue);
+    spellsPlayed_ += w.EndTurn.Visible;
     if (w.EndTurn.Visible) Click(w.EndTurn);
     if (w.TradingPost.Visible) Click(w.TradeDone);
   }
   const GameState& State() const { return game_.s; }
+  // Seasons whose kingdom phase played to its end.
+  int SpellsPlayed() const { return spellsPlayed_; }
 
  private:
   void Click(Control& c) { Raise(game_, c, EventKind::Click); }
@@ -69,6 +76,7 @@ class SeasonPlayer {
   bench::BenchGame bench_;
   Game& game_ = bench_.game;
   bench::SeededRandom choices_;
+  int spellsPlayed_ = 0;
 };
 
 void BM_HeadlessSpring(benchmark::State& state) {
@@ -78,6 +86,7 @@ void BM_HeadlessSpring(benchmark::State& state) {
     benchmark::DoNotOptimize(player.State().KingdomState1.People);
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["played_out"] = benchmark::Counter(player.SpellsPlayed(), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HeadlessSpring);
 
