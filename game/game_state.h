@@ -60,7 +60,7 @@ struct GameState {
   // Hands and chains; grids are (position, column).
   Table<ShortCell, 12> Hand1, Hand2;
   Grid<ShortCell, 12, 12> Overlaps1, Overlaps2;
-  Grid<Cell, 12, 12> ComputerChains;  // (position, chain): card numbers
+  Grid<ShortCell, 12, 12> ComputerChains;  // (position, chain): card numbers
   Table<ShortCell, 12> InChain1, InChain2;
   Grid<ShortCell, 12, 12> Chains1, Chains2;
   int16_t ChainLen = 0;
