@@ -223,7 +223,7 @@ void Monkey::Drop(Control& target, bool inside) {
 void Monkey::CheckHandRebuilt(int player) {
   GameState& s = game_.s;
   const Table<int16_t, 48>& state = player == 1 ? s.CardState1 : s.CardState2;
-  const Table<Cell, 12>& hand = player == 1 ? s.Hand1 : s.Hand2;
+  const Table<ShortCell, 12>& hand = player == 1 ? s.Hand1 : s.Hand2;
   int slot = 1;
   for (int card = 1; card <= kCardCount && slot <= 12; ++card) {
     if (state(card) != 1) continue;
@@ -268,7 +268,7 @@ void Monkey::Check() {
     const std::string who = std::to_string(player);
     const Table<int16_t, 48>& deck = player == 1 ? s.Deck1 : s.Deck2;
     const Table<int16_t, 48>& state = player == 1 ? s.CardState1 : s.CardState2;
-    const Table<Cell, 12>& hand = player == 1 ? s.Hand1 : s.Hand2;
+    const Table<ShortCell, 12>& hand = player == 1 ? s.Hand1 : s.Hand2;
     std::array<bool, kCardCount + 1> seen{};
     int inHand = 0;
     for (int i = 1; i <= kCardCount; ++i) {
