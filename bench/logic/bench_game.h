@@ -6,7 +6,6 @@
 #include <random>
 #include <string>
 
-#include "cards/deck.h"
 #include "support/spell_waits.h"
 
 namespace qm::bench {
@@ -42,7 +41,7 @@ class BenchPlatform : public Platform {
 struct BenchGame {
   explicit BenchGame(uint64_t seed) : platform(seed) {
     platform.Answering = &game;
-    LoadDecks(game);
+    StartUp(game);  // loads the decks, as the program does
   }
   BenchPlatform platform;
   Game game{platform};

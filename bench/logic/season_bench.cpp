@@ -10,16 +10,24 @@
 #include "bench_game.h"
 #include "cards/card_table.h"
 #include "game/events.h"
+#include "game/shell.h"
 
 namespace qm {
 namespace {
 
 class SeasonPlayer {
  public:
-  SeasonPlayer() : bench_(7), choices_(5) {}
+  // The intro clicked away, as a player does.
+  SeasonPlayer() : bench_(7), choices_(5) {
+    EventArgs a;
+    a.Command = "clicked";
+    Raise(game_, game_.w.intro, EventKind::FSCommand, a);
+  }
 
   void PlaySpring() {
     Form& w = game_.w;
+    // Back to the main menu the way a finished game goes there.
+    Command2Click(game_);
     Click(w.Command1);
     // Kingdoms of ten thousand people: the failed chains of random layouts
     // would otherwise end most games at Cast, before the spells.
