@@ -3,7 +3,7 @@
 // overlap lists, and the chains collected by a depth-first walk.
 #include <cstdint>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 

@@ -3,8 +3,7 @@
 #include "cards/card_table.h"
 #include "cards/deal_places.h"
 #include "cards/deck.h"
-#include "game/events.h"
-#include "game/season_panels.h"
+#include "core/season_panels.h"
 
 namespace qm {
 
@@ -83,16 +82,6 @@ void Proceed(Game& game, int season) {
   DealCards(game, player, season);
 }
 
-const HandlerEntry kHandlers[] = {
-    {"Command5", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command5Click(g); }},
-    {"Command6", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command6Click(g); }},
-    {"Command7", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command7Click(g); }},
-    {"Command8", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command8Click(g); }},
-    {"Card", EventKind::MouseDown,
-     [](Game& g, Control& c, EventArgs& a) { CardMouseDown(g, c.Index, a.Button, a.Shift, a.X, a.Y); }},
-    {"Card2", EventKind::MouseDown,
-     [](Game& g, Control& c, EventArgs& a) { Card2MouseDown(g, c.Index, a.Button, a.Shift, a.X, a.Y); }},
-};
 
 }  // namespace
 
@@ -131,7 +120,5 @@ void CardPress(Game& game, int player, int card, double x, double y) {
   pc.CardState(card) = 1;
   DealCards(game, player, s.CurrentSeason);
 }
-
-std::span<const HandlerEntry> DealHandlers() { return kHandlers; }
 
 }  // namespace qm

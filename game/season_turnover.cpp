@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/season_panels.h"
+#include "core/season_panels.h"
 #include "ui/int16.h"
 
 namespace qm {

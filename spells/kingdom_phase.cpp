@@ -3,7 +3,6 @@
 #include <string>
 
 #include "cards/cast_list.h"
-#include "game/events.h"
 #include "spells/resolve_spell.h"
 #include "ui/int16.h"
 
@@ -24,12 +23,6 @@ bool QueueEnded(const GameState& s) {
 }
 
 }  // namespace
-
-void EnterKingdomPhase(Game& game) {
-  game.w.Kingdom.Visible = true;
-  SetFocus(game, game.w.Kingdom);
-  PlayOutSpells(game);
-}
 
 void FillSpellQueue(Game& game) {
   GameState& s = game.s;

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/kingdom_figures.h"
+#include "core/kingdom_figures.h"
 #include "ui/int16.h"
 
 namespace qm {

@@ -3,7 +3,7 @@
 // and the announcement that changes the struck kingdom's resources.
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 

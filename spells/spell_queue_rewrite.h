@@ -4,7 +4,7 @@
 // none of them ever touches a caster code or moves an entry.
 #include <span>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 
 namespace qm {
 

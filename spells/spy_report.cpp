@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "cards/card_table.h"
-#include "spells/kingdom_phase.h"
 
 namespace qm {
 
@@ -68,12 +67,8 @@ void FillSpyList(Game& game, int spied, int level) {
   }
 }
 
-void ShowSpyReport1(Game& game) {
+void ShowSpyPanel1(Game& game) {
   Form& w = game.w;
-  if (game.s.SpyLevel1 < 1) {
-    EnterKingdomPhase(game);
-    return;
-  }
   w.SpyReport.Visible = true;
   w.Spy1Done.Visible = true;
   w.Spy1Continue.Visible = true;

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "game/kingdom_figures.h"
+#include "core/kingdom_figures.h"
 #include "spells/resolve_spell.h"
 #include "spells/spell_effect.h"
 #include "spells/spell_movie_commands.h"

@@ -9,7 +9,7 @@
 #include "cards/card_table.h"
 #include "cards/deck.h"
 #include "game/events.h"
-#include "game/season_panels.h"
+#include "core/season_panels.h"
 #include "support/test_platform.h"
 
 namespace qm {

@@ -1,7 +1,7 @@
 #pragma once
 // One running game program: its state, its window and the machine under it.
 // Every handler of the game takes this context.
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "ui/form.h"
 #include "ui/platform.h"
 
@@ -21,6 +21,9 @@ struct Game {
   // Set once the window has closed: every wait of the game ends.
   bool Closed = false;
 };
+
+// Starts a manual drag of c (a card's press handler does this).
+inline void BeginDrag(Game& game, Control& c) { game.Dragging = &c; }
 
 // Program files live beside the program: AppPath + "/" + folder + "/" + name.
 std::string ProgramFile(Game& game, const std::string& folder, const std::string& name);
