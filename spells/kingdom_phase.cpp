@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/cast_list.h"
+#include "spells/caster_codes.h"
 #include "spells/resolve_spell.h"
 #include "ui/int16.h"
 
@@ -12,10 +13,7 @@ namespace {
 
 // The caster code of a cast-list row, from its order key's numeric value.
 int CasterCodeOf(const GameState& s, int player, const CastEntry& row) {
-  const bool rogue = row.OrderKey.Num() == kRogueKey;
-  if (player == 1) return rogue ? -1 : 1;
-  if (rogue) return -2;
-  return s.GameMode == 1 ? 3 : 2;
+  return CasterCodeFor(player, row.OrderKey.Num() == kRogueKey, player == 2 && s.GameMode == 1);
 }
 
 bool QueueEnded(const GameState& s) {

@@ -7,29 +7,6 @@
 
 namespace qm {
 
-int SpellTarget(int casterCode, int selfTarget) {
-  const bool self = selfTarget == kSelf;
-  switch (casterCode) {
-    case 1: return self ? 1 : 2;
-    case 2:
-    case 3: return self ? 2 : 1;
-    case -1: return 1;
-    case -2: return 2;
-    default: return 0;
-  }
-}
-
-int CasterNumber(int casterCode) {
-  switch (casterCode) {
-    case 1: return 1;
-    case 2:
-    case 3: return 2;
-    case -1: return -1;
-    case -2: return -2;
-    default: return 0;
-  }
-}
-
 namespace {
 
 struct MoviePlace {

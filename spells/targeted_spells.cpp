@@ -44,10 +44,8 @@ int16_t TakeTwo(int16_t figure) { return figure < 3 ? int16_t{0} : Sub16(figure,
 
 void Breeze(Game& game, const std::string&, int casterCode) {
   // A rogue breeze blows nowhere.
-  if (casterCode == 1)
-    PlayOver(game, kBreeze, 1);
-  else if (casterCode == 2 || casterCode == 3)
-    PlayOver(game, kBreeze, 2);
+  const CasterRow& caster = CasterOf(casterCode);
+  if (!caster.Rogue && caster.Own != 0) PlayOver(game, kBreeze, caster.Own);
 }
 
 // Shows the chooser with the prompt and lets events run until the player
@@ -61,12 +59,22 @@ bool ChooseKingdom(Game& game, const std::string& prompt) {
   return game.s.ChosenKingdom != -1;
 }
 
+// The kingdom a Thunder Storm strikes, or 0 when the window closed while
+// the player was choosing.
+int StormTarget(Game& game, const std::string& name, const CasterRow& caster) {
+  switch (caster.Storm) {
+    case StormAim::Player1: return 1;
+    case StormAim::Own: return caster.Own;
+    case StormAim::Chosen: break;
+  }
+  if (!ChooseKingdom(game, "Player " + std::to_string(caster.Shown) + " for " + name)) return 0;
+  return game.s.ChosenKingdom == 1 ? 1 : 2;
+}
+
 void ThunderStorm(Game& game, const std::string& name, int casterCode) {
-  if (!ChooseKingdom(game, "Player " + std::to_string(CasterNumber(casterCode)) + " for " + name))
-    return;
-  // The lightning strikes the kingdom chosen.
-  PlayOver(game, kStorm, game.s.ChosenKingdom == 0 ? 2 : 1);
-  const int struck = game.s.ChosenKingdom == 1 ? 1 : 2;
+  const int struck = StormTarget(game, name, CasterOf(casterCode));
+  if (struck == 0) return;
+  PlayOver(game, kStorm, struck);
   KingdomState& k = game.s.Kingdom(struck);
   k.People = TakeTwo(k.People);
   WriteFigureBox(game, struck, &KingdomState::People);
