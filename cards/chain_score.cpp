@@ -68,7 +68,7 @@ void ZeroChainScores(ScoreTable& scores) {
 }
 
 void ScoreChains(Game& game, int player) {
-  PlayerChains pc = ChainsOf(game, player);
+  PlayerSide pc = SideOf(game, player);
   ZeroChainScores(pc.ChainScores);
   for (int h = 1; h <= 12; ++h) {
     const Cell& head = pc.Chains(1, h);

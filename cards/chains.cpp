@@ -6,13 +6,6 @@
 
 namespace qm {
 
-PlayerChains ChainsOf(Game& game, int player) {
-  GameState& s = game.s;
-  if (player == 1)
-    return {s.Hand1, s.Overlaps1, s.InChain1, s.Chains1, s.ChainScores1, s.CardState1, game.w.Card};
-  return {s.Hand2, s.Overlaps2, s.InChain2, s.Chains2, s.ChainScores2, s.CardState2, game.w.Card2};
-}
-
 namespace {
 
 struct Rect {
@@ -38,7 +31,7 @@ bool IsInChain(const Grid<Cell, 12, 12>& chains, int head, int length, const Cel
 }  // namespace
 
 void FollowChain(Game& game, int player, int16_t slot, int16_t head, int16_t position) {
-  PlayerChains pc = ChainsOf(game, player);
+  PlayerSide pc = SideOf(game, player);
   int16_t& chainLen = game.s.ChainLen;
   pc.InChain(slot) = 1;
   pc.Chains(position, head) = slot;
@@ -54,7 +47,7 @@ void FollowChain(Game& game, int player, int16_t slot, int16_t head, int16_t pos
 }
 
 void FindChains(Game& game, int player) {
-  PlayerChains pc = ChainsOf(game, player);
+  PlayerSide pc = SideOf(game, player);
 
   // The hand list in ascending card number; later slots keep what they held.
   int n = 1;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/cast_list.h"
+#include "core/player_side.h"
 #include "spells/caster_codes.h"
 #include "spells/resolve_spell.h"
 #include "ui/int16.h"
@@ -31,7 +32,7 @@ void FillSpellQueue(Game& game) {
   int k = 1;
   for (int r = 1; r <= CastList::kSize; ++r) {
     for (int player : {1, 2}) {
-      const CastEntry& row = player == 1 ? s.CastList1(r) : s.CastList2(r);
+      const CastEntry& row = SideOf(game, player).CastList(r);
       if (row.Name.IsBlank()) continue;
       s.SpellQueue(k).Name = row.Name;
       s.SpellQueue(k).CasterCode = CasterCodeOf(s, player, row);

@@ -19,7 +19,7 @@ struct CastingTest : test::CardLayout, ::testing::Test {
   // heat spell ("Deadly Heat" from four cards on) and never fails.
   void FillHand(int player) {
     const int filler[] = {6, 10, 12, 18, 20, 24, 30, 36, 42, 46, 16, 48};
-    auto& state = CardsOf(game, player).CardState;
+    auto& state = SideOf(game, player).CardState;
     int inHand = 0;
     for (int card = 1; card <= 48; ++card) inHand += state(card) == 1;
     double left = -30000, top = -30000;

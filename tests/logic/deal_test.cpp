@@ -26,10 +26,10 @@ struct Look {
 struct DealTest : test::GameFixture, ::testing::Test {
   void SetUp() override { StartUp(game); }
 
-  PlayerCards Cards(int player) { return CardsOf(game, player); }
+  PlayerSide Cards(int player) { return SideOf(game, player); }
   Control& CardControl(int player, int card) { return Cards(player).Cards[card]; }
-  Control& DealPanel(int player) { return player == 1 ? w.Deal1 : w.Deal2; }
-  Control& Cast(int player) { return player == 1 ? w.CastSpell : w.CastSpell2; }
+  Control& DealPanel(int player) { return SideOf(game, player).DealPanel; }
+  Control& Cast(int player) { return SideOf(game, player).Cast; }
 
   void Proceed(int player, int season) {
     s.Player2Turn = player == 1 ? 0 : -1;
@@ -50,7 +50,7 @@ struct DealTest : test::GameFixture, ::testing::Test {
 
   // The cards of the current offer that the player can see, by place.
   std::vector<int> Offer(int player) {
-    PlayerCards pc = Cards(player);
+    PlayerSide pc = Cards(player);
     std::vector<int> v;
     for (int i = pc.DealPos; i <= pc.DealPos + 3 && i <= kCardCount; ++i)
       if (pc.Cards[pc.Deck(i)].Visible) v.push_back(pc.Deck(i));
@@ -92,7 +92,7 @@ struct DealTest : test::GameFixture, ::testing::Test {
     std::vector<int> shown;
     const bool bookBefore = w.player1SpellBook.Visible;
     for (int pick = 0; pick < 12; ++pick) {
-      PlayerCards pc = Cards(player);
+      PlayerSide pc = Cards(player);
       const int p = pc.DealPos;
       EXPECT_EQ(p, 1 + 4 * pick);
       const double places[4][2] = {{8500, 240}, {10000, 240}, {8500, 2400}, {10000, 2400}};
@@ -158,7 +158,7 @@ TEST_F(DealTest, AYearOfOffersShrinksAsTheHandsAreSpent) {
       EXPECT_EQ(Cards(player).DealPos, 1);
       EXPECT_TRUE(Cast(player).Visible);
       EXPECT_EQ(w.player1SpellBook.Visible, player == 1 || book);
-      PlayerCards pc = Cards(player);
+      PlayerSide pc = Cards(player);
       int placed = 0;
       for (int i = 1; i <= kCardCount; ++i) {
         const int card = pc.Deck(i);
