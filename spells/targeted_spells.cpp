@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/kingdom_figures.h"
+#include "spells/branch_list.h"
 #include "spells/resolve_spell.h"
 #include "spells/spell_effect.h"
 #include "spells/spell_movie_commands.h"
@@ -120,17 +121,17 @@ void Whirlwind(Game& game, const std::string& name, int casterCode) {
                                     .Movie = whirl->Movie});
 }
 
-const SpellBranch kBranches[] = {
-    {"Breeze", &Breeze},
-    {"Thunder Storm", &ThunderStorm},
-    {"Whirlwind", &Whirlwind},
-    {"Tornado", &Whirlwind},
-    {"Mice in the Granary", &MiceInTheGranary},
-    {"Rain", &Rain},
-};
-
 }  // namespace
 
-std::span<const SpellBranch> TargetedSpells() { return kBranches; }
+std::span<const SpellBranch> TargetedSpells() {
+  static constexpr auto kBranches = BranchList<6>()
+                                        .Add("Breeze", &Breeze)
+                                        .Add("Thunder Storm", &ThunderStorm)
+                                        .Add("Whirlwind", &Whirlwind)
+                                        .Add("Tornado", &Whirlwind)
+                                        .Add("Mice in the Granary", &MiceInTheGranary)
+                                        .Add("Rain", &Rain);
+  return kBranches.All();
+}
 
 }  // namespace qm
