@@ -22,7 +22,7 @@ void CastLinkSpell(Game& game, const std::string& name, int casterCode) {
   if (link == nullptr) return;
   game.p.MsgBox(name);
   const int rewritten = link->Which == Rewrites::Own ? side : OpponentSide(side);
-  RenameQueue(game.s, rewritten, link->Pairs());
+  RenameQueue(game.s, rewritten, link->Map);
 }
 
 constexpr Rename kStormToRain[] = {{"Thunder Storm", "Rain"}};
