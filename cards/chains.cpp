@@ -50,8 +50,9 @@ void FindChains(Game& game, int player) {
   PlayerSide pc = SideOf(game, player);
 
   // The hand list in ascending card number; later slots keep what they held.
+  // A hand is twelve cards: should more ever be in it, the rest stay out.
   int n = 1;
-  for (int card = 1; card <= kCardCount; ++card)
+  for (int card = 1; card <= kCardCount && n <= 12; ++card)
     if (pc.CardState(card) == 1) pc.Hand(n++) = card;
 
   for (int s = 1; s <= 12; ++s) EmptyList(pc.Overlaps, s);

@@ -51,13 +51,29 @@ void DealWinter(Game& game, PlayerSide& side) {
   ShowCast(side);
 }
 
+// A year cut short (a game over, then the spell test's turn) can move the
+// season on past a deal that never happened. Such a deck starts the year
+// afresh, spent as the earlier seasons would have left it, so that this
+// season deals twelve cards like any other.
+void KeepDeckInStep(Game& game, PlayerSide& side, int season) {
+  int inDeck = 0;
+  for (int card = 1; card <= kCardCount; ++card) inDeck += side.CardState(card) == 0 ? 1 : 0;
+  if (inDeck == kCardCount - 12 * (season - 1)) return;
+  ShuffleDeck(game, side.Player);
+  for (int earlier = 1; earlier < season; ++earlier)
+    for (int i = earlier; i <= kCardCount; i += 4) side.CardState(side.Deck(i)) = -1;
+}
+
 void Proceed(Game& game, int season) {
   const int player = game.s.Player2Turn == 0 ? 1 : 2;
   PlayerSide side = SideOf(game, player);
   side.Cast.Visible = false;
   if (side.SpellBook != nullptr) side.SpellBook->Visible = false;
   side.DealPos = 1;
-  if (season == 1) ShuffleDeck(game, player);
+  if (season == 1)
+    ShuffleDeck(game, player);
+  else
+    KeepDeckInStep(game, side, season);
   for (int n = 1; n <= kCardCount; ++n) side.Cards[n].Visible = false;
   if (side.SpellBook != nullptr) game.w.SpellBook1List.Items.clear();
   SeasonPanelOf(game.w, season).Panel->Visible = false;

@@ -45,7 +45,8 @@ void ExitdoClick(Game& game) { RequestClose(game); }
 bool MainWindowUnload(Game& game) {
   game.s.SpellBusy = 0;
   game.s.QueuePos = 79;
-  if (game.w.SpellEarthTideEffect.Visible) {
+  // Only a movie the player can see and click holds the window open.
+  if (game.w.SpellEarthTideEffect.Visible && game.w.Kingdom.Visible) {
     game.p.MsgBox("Please click on active spells, and then exit.");
     return true;
   }

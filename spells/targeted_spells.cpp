@@ -61,15 +61,21 @@ bool ChooseKingdom(Game& game, const std::string& prompt) {
 }
 
 // The kingdom a Thunder Storm strikes, or 0 when the window closed while
-// the player was choosing.
+// the player was choosing. A storm aimed without the chooser still shows its
+// prompt and leaves its kingdom as the one chosen.
 int StormTarget(Game& game, const std::string& name, const CasterRow& caster) {
+  const std::string prompt = "Player " + std::to_string(caster.Shown) + " for " + name;
+  int aimed = 0;
   switch (caster.Storm) {
-    case StormAim::Player1: return 1;
-    case StormAim::Own: return caster.Own;
-    case StormAim::Chosen: break;
+    case StormAim::Player1: aimed = 1; break;
+    case StormAim::Own: aimed = caster.Own; break;
+    case StormAim::Chosen:
+      if (!ChooseKingdom(game, prompt)) return 0;
+      return game.s.ChosenKingdom == 1 ? 1 : 2;
   }
-  if (!ChooseKingdom(game, "Player " + std::to_string(caster.Shown) + " for " + name)) return 0;
-  return game.s.ChosenKingdom == 1 ? 1 : 2;
+  game.w.lblSpellName.Text = prompt;
+  game.s.ChosenKingdom = aimed == 1 ? int16_t{1} : int16_t{0};
+  return aimed == 1 ? 1 : 2;
 }
 
 void ThunderStorm(Game& game, const std::string& name, int casterCode) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/driver/script_input.h"
 #include "app/driver/session.h"
 #include "ui/app_path.h"
 
@@ -14,8 +15,7 @@ int main(int argc, char** argv) {
   }
   std::ifstream file;
   if (argc == 2) {
-    file.open(argv[1], std::ios::binary);
-    if (!file) {
+    if (!qm::driver::OpenScript(argv[1], file)) {
       std::cerr << "quillmere-driver: cannot read " << argv[1] << '\n';
       return 2;
     }

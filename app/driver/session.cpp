@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "app/driver/dump.h"
+#include "app/driver/format.h"
+#include "app/driver/script_input.h"
 #include "app/driver/show.h"
 #include "game/events.h"
 
@@ -52,8 +54,12 @@ bool Session::Step() {
 
 std::optional<Command> Session::Next() {
   std::string line;
-  while (std::getline(in_, line))
-    if (std::optional<Command> c = ParseLine(line)) return c;
+  for (LineRead r; (r = ReadLine(in_, line)) != LineRead::End;) {
+    if (r == LineRead::TooLong)
+      Error("a line longer than " + std::to_string(kMaxLineBytes) + " bytes");
+    else if (std::optional<Command> c = ParseLine(line))
+      return c;
+  }
   return std::nullopt;
 }
 
@@ -106,6 +112,14 @@ Control* Session::Reachable(std::string_view word) {
   return c;
 }
 
+bool Session::Inside(const Control& c, double x, double y) {
+  // The pointer of a press or drop lies on the control, as a player's does.
+  if (x >= 0 && x < c.Width && y >= 0 && y < c.Height) return true;
+  Error(c.FullName() + ": X and Y must lie inside its " + FormatNumber(c.Width) + " x " +
+        FormatNumber(c.Height) + " twips");
+  return false;
+}
+
 std::optional<std::vector<std::string>> Session::Words(const Command& c, size_t n) {
   std::optional<std::vector<std::string>> words = SplitWords(c.Rest);
   if (!words) {
@@ -138,7 +152,7 @@ void Session::Press(const Command& c) {
   std::optional<double> x = ParseNumber((*w)[1]), y = ParseNumber((*w)[2]);
   if (!x || !y) return Error("press: X and Y must be numbers");
   Control* target = Reachable((*w)[0]);
-  if (target == nullptr) return;
+  if (target == nullptr || !Inside(*target, *x, *y)) return;
   // A new press ends whatever drag an earlier press left pending.
   game_.Dragging = nullptr;
   EventArgs args;
@@ -158,7 +172,7 @@ void Session::Drop(const Command& c) {
   if (source != game_.Dragging) return Error(source->FullName() + " is not being dragged");
   // A drop on a hidden target never happened: the drag goes on.
   Control* target = Reachable((*w)[1]);
-  if (target == nullptr) return;
+  if (target == nullptr || !Inside(*target, *x, *y)) return;
   game_.Dragging = nullptr;
   EventArgs args;
   args.Source = source;

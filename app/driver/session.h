@@ -44,6 +44,8 @@ class Session : private CommandHost {
   Control* Named(std::string_view word);
   // As Named, and the player must be able to reach it.
   Control* Reachable(std::string_view word);
+  // Whether (x, y) lies inside the control, else prints an error.
+  bool Inside(const Control& c, double x, double y);
   // The words of a command that takes exactly n of them, or an error.
   std::optional<std::vector<std::string>> Words(const Command& c, size_t n);
 

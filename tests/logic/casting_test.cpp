@@ -184,6 +184,31 @@ TEST_F(CastingTest, PlayerTwosFailedChainsBecomeRogueSpellsInHeadOrder) {
   EXPECT_TRUE(platform.Boxes.empty());
 }
 
+// A hand dealt past twelve cards (a deck out of step with its season) still
+// casts: it casts as its first twelve by card number would, and the whole
+// hand is spent.
+TEST_F(CastingTest, AnOverfullHandCastsAsItsFirstTwelveCards) {
+  for (int player : {1, 2}) {
+    SCOPED_TRACE(player);
+    auto layTwelve = [&] {
+      Stair(player, {1, 2, 3, 4}, 0, 0);
+      Stair(player, {5, 6, 7}, 10000, 0);
+      for (int card = 8; card <= 12; ++card) Lay(player, card, Apart(card), 0);
+    };
+    platform.Fixed = 0.5;
+    layTwelve();
+    CollectSpells(game, player);
+    const Rows twelve = Cast(player);
+    ASSERT_FALSE(twelve.empty());
+
+    layTwelve();
+    for (int card = 13; card <= 30; ++card) Lay(player, card, Apart(card), 0);
+    ASSERT_NO_THROW(CollectSpells(game, player));
+    EXPECT_EQ(Cast(player), twelve);
+    for (int card = 1; card <= 48; ++card) EXPECT_NE(SideOf(game, player).CardState(card), 1) << card;
+  }
+}
+
 TEST_F(CastingTest, CastingUsesTheLayoutAsItLiesNow) {
   s.CurrentSeason = 1;
   Lay(1, 2, 0, 0);

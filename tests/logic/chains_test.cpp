@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/card_layout.h"
 
 namespace qm {
@@ -83,6 +86,19 @@ TEST_F(ChainsTest, HandListIsInAscendingCardNumber) {
   Lay(1, 17, Apart(2), 0);
   FindChains1(game);
   EXPECT_EQ(HandList(1), (std::vector<int>{3, 17, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// However the hand came to hold them, cards beyond the twelfth get no slot.
+TEST_F(ChainsTest, AnOverfullHandFillsTwelveSlotsAndNoMore) {
+  for (int player : {1, 2}) {
+    for (int count : {13, 24, 48}) {
+      SCOPED_TRACE("player " + std::to_string(player) + ", " + std::to_string(count) + " cards");
+      for (int card = count; card >= 1; --card) Lay(player, card, Apart(card), 0);
+      ASSERT_NO_THROW(FindChains(game, player));
+      EXPECT_EQ(HandList(player), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+      for (int h = 1; h <= 12; ++h) EXPECT_EQ(ChainSlots(player, h), (std::vector<int>{h}));
+    }
+  }
 }
 
 TEST_F(ChainsTest, UnwrittenSlotsAreCardZeroAtTheTemplatesPlace) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -210,7 +211,10 @@ TEST_F(DealTest, LaterSeasonsKeepTheDeck) {
     const int randomizes = platform.Randomizes;
     std::vector<int> deck;
     for (int i = 1; i <= kCardCount; ++i) deck.push_back(s.Deck1(i));
-    s.CardState1(s.Deck1(1)) = -1;
+    // Each earlier season spent one card of every group of four, here the
+    // last ones of the group, not the deal's own pattern after a restart.
+    for (int earlier = 1; earlier < season; ++earlier)
+      for (int i = 5 - earlier; i <= kCardCount; i += 4) s.CardState1(s.Deck1(i)) = -1;
     s.DealPos1 = 33;
     s.HandCol = 0;
 
@@ -218,12 +222,56 @@ TEST_F(DealTest, LaterSeasonsKeepTheDeck) {
 
     EXPECT_EQ(platform.Randomizes, randomizes) << season;
     for (int i = 1; i <= kCardCount; ++i) EXPECT_EQ(s.Deck1(i), deck[static_cast<size_t>(i - 1)]);
-    EXPECT_EQ(s.CardState1(s.Deck1(1)), -1) << season;
+    EXPECT_EQ(s.CardState1(s.Deck1(4)), -1) << season;
     EXPECT_EQ(s.DealPos1, 1) << season;
     if (season < 4) {
-      EXPECT_EQ(Offer(1), (std::vector<int>{s.Deck1(2), s.Deck1(3), s.Deck1(4)}));
+      std::vector<int> offer;
+      for (int i = 1; i <= 5 - season; ++i) offer.push_back(s.Deck1(i));
+      EXPECT_EQ(Offer(1), offer);
     } else {
-      EXPECT_EQ(CardsInState(1, 1).size(), 47u);
+      EXPECT_EQ(CardsInState(1, 1).size(), 12u);
+    }
+  }
+}
+
+// A deck whose year does not match the season (the season moved on without
+// a deal, or a deal happened twice) starts the year afresh at "Proceed", as
+// if the earlier seasons had been played: the season still deals twelve.
+TEST_F(DealTest, DeckOutOfStepWithTheSeasonStartsTheYearAfresh) {
+  struct Case {
+    const char* what;
+    int off;  // cards left in the deck beyond what the season expects
+  };
+  const Case cases[] = {{"all spent", -48}, {"none spent", 48}, {"one too many", 1}, {"one too few", -1}};
+  for (int player : {1, 2}) {
+    for (int season : {2, 3, 4}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE("player " + std::to_string(player) + " season " + std::to_string(season) + ": " + c.what);
+        const int inDeck = std::clamp(kCardCount - 12 * (season - 1) + c.off, 0, kCardCount);
+        PlayerSide pc = Cards(player);
+        for (int i = 1; i <= kCardCount; ++i) pc.CardState(pc.Deck(i)) = i <= inDeck ? 0 : -1;
+        platform.Fixed = 0.9999;  // the fresh deck lies in order 1..48
+        const int randomizes = platform.Randomizes;
+        s.HandCol = 0;
+
+        Proceed(player, season);
+
+        EXPECT_EQ(platform.Randomizes, randomizes + 1);
+        std::set<int> spent;
+        for (int earlier = 1; earlier < season; ++earlier)
+          for (int card = earlier; card <= kCardCount; card += 4) spent.insert(card);
+        EXPECT_EQ(CardsInState(player, -1), spent);
+        if (season < 4) {
+          EXPECT_EQ(PlayPicks(player, 0), std::vector<int>(12, 5 - season));
+        } else {
+          EXPECT_TRUE(Cast(player).Visible);
+        }
+        EXPECT_EQ(CardsInState(player, 1).size(), 12u);
+        EXPECT_EQ(VisibleCards(player), CardsInState(player, 1));
+        SpendHand(player);
+        w.Deal1.Visible = w.Deal2.Visible = false;
+        Cast(player).Visible = w.player1SpellBook.Visible = false;
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/driver/script_input.h"
 #include "app/driver/session.h"
 
 namespace qm::driver {
@@ -48,7 +49,8 @@ TEST(DriverSession, RefusedCloseShowsItsBoxAndOnlyOkShowDumpAndRandomRunUnderIt)
       "ok\n"
       "show Form1\n");
   t.Steps();
-  t.w.SpellEarthTideEffect.Visible = true;  // a spell movie is playing
+  t.w.Kingdom.Visible = true;  // a spell movie is playing on the kingdom screen
+  t.w.SpellEarthTideEffect.Visible = true;
   EXPECT_EQ(t.Rest(),
             "msgbox Please click on active spells, and then exit.\n"
             "error: a message box is up\n"
@@ -67,6 +69,7 @@ TEST(DriverSession, RefusedCloseShowsItsBoxAndOnlyOkShowDumpAndRandomRunUnderIt)
 TEST(DriverSession, InputEndingUnderABoxEndsWaiting) {
   Script t("start\nclose\nshow Form1\n");
   t.Steps();
+  t.w.Kingdom.Visible = true;
   t.w.SpellEarthTideEffect.Visible = true;
   EXPECT_EQ(t.Rest(),
             "msgbox Please click on active spells, and then exit.\n"
@@ -118,6 +121,68 @@ TEST(DriverSession, ADropNeedsThePendingDragAndAVisibleTarget) {
   EXPECT_EQ(t.game.Dragging, &card);
   EXPECT_EQ(t.Steps(), "");
   EXPECT_EQ(t.game.Dragging, nullptr);
+}
+
+// A press or a drop lies where a player's pointer can be: on the control,
+// 0 <= X < Width and 0 <= Y < Height. Anything else changes nothing.
+TEST(DriverSession, PressesAndDropsLieInsideTheirControl) {
+  struct Case {
+    const char* x;
+    const char* y;
+    bool inside;
+  };
+  // ChooseK measures 9660 x 5745 twips, Deal1 11895 x 7935.
+  const Case pressCases[] = {
+      {"0", "0", true},         {"9659.5", "5744.5", true}, {"9660", "0", false},
+      {"0", "5745", false},     {"-1", "10", false},        {"10", "-0.001", false},
+      {"1e308", "-1e308", false}, {"nan", "0", false},      {"0", "inf", false},
+      {"-inf", "0", false},
+  };
+  for (const Case& c : pressCases) {
+    SCOPED_TRACE(std::string("press at ") + c.x + " " + c.y);
+    Script t(std::string("start\npress ChooseK ") + c.x + " " + c.y + "\n");
+    t.Steps();
+    t.w.Kingdom.Visible = t.w.ChooseK.Visible = true;
+    t.game.s.ChosenKingdom = -1;
+    const std::string out = t.Steps();
+    EXPECT_EQ(out.starts_with("error: "), !c.inside) << out;
+    EXPECT_EQ(t.game.s.ChosenKingdom != -1, c.inside);
+  }
+
+  const Case dropCases[] = {
+      {"11894", "7934", true}, {"11895", "10", false}, {"10", "7935", false},
+      {"-0.5", "10", false},   {"1e308", "1e308", false}, {"10", "-inf", false},
+  };
+  for (const Case& c : dropCases) {
+    SCOPED_TRACE(std::string("drop at ") + c.x + " " + c.y);
+    Script t(std::string("start\ndrop Card[3] Deal1 ") + c.x + " " + c.y + "\n");
+    t.Steps();
+    t.w.Deal1.Visible = true;
+    Control& card = t.w.Card[3];
+    t.game.s.CardState1(3) = 1;
+    card.Visible = true;
+    card.Left = 100;
+    card.Top = 200;
+    t.game.Dragging = &card;
+    const std::string out = t.Steps();
+    EXPECT_EQ(out.starts_with("error: "), !c.inside) << out;
+    // A drop that never happened leaves the card where it lay, still dragged.
+    EXPECT_EQ(t.game.Dragging == &card, !c.inside);
+    EXPECT_EQ(card.Left == 100 && card.Top == 200, !c.inside);
+  }
+}
+
+// A line past the limit is an error and is dropped whole; the script goes on.
+TEST(DriverSession, OverlongLinesAreErrorsAndTheScriptGoesOn) {
+  const std::string longest = "# " + std::string(kMaxLineBytes - 2, 'x');
+  const std::string tooLong = "show " + std::string(kMaxLineBytes, 'x') + " Form1";
+  Script t("start\n" + longest + "\n" + tooLong + "\n" + tooLong + "\r\nshow Form1");
+  t.Steps();
+  EXPECT_EQ(t.Rest(),
+            "error: a line longer than 4096 bytes\n"
+            "error: a line longer than 4096 bytes\n"
+            "Form1 visible=1 left=0 top=0 width=11850 height=7845 text=\"Quillmere\"\n"
+            "end\n");
 }
 
 TEST(DriverSession, TypingAndSelectingSetTheTextAsItStands) {

@@ -81,6 +81,7 @@ TEST_F(ShellTest, ClosingWhileASpellBoxWaitsEndsThePlayback) {
 TEST_F(ShellTest, ClosingIsRefusedWhileTheSpellMovieShows) {
   s.SpellBusy = 1;
   s.QueuePos = 5;
+  w.Kingdom.Visible = true;
   w.SpellEarthTideEffect.Visible = true;
   EXPECT_FALSE(RequestClose(game));
   EXPECT_EQ(platform.Boxes, std::vector<std::string>{"Please click on active spells, and then exit."});
@@ -91,6 +92,25 @@ TEST_F(ShellTest, ClosingIsRefusedWhileTheSpellMovieShows) {
   EXPECT_EQ(s.QueuePos, 79);
   w.SpellEarthTideEffect.Visible = false;
   EXPECT_TRUE(RequestClose(game));
+}
+
+// A movie left showing on the hidden kingdom screen cannot be seen or
+// clicked, so it holds nothing up.
+TEST(ShellClosing, OnlyAMovieOnTheKingdomScreenShownRefusesTheClose) {
+  struct Case {
+    bool movie, kingdom, refused;
+  };
+  const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("movie " + std::to_string(c.movie) + ", kingdom " + std::to_string(c.kingdom));
+    test::GameFixture f;
+    StartUp(f.game);
+    f.w.SpellEarthTideEffect.Visible = c.movie;
+    f.w.Kingdom.Visible = c.kingdom;
+    EXPECT_EQ(RequestClose(f.game), !c.refused);
+    EXPECT_EQ(f.game.Closed, !c.refused);
+    EXPECT_EQ(f.platform.Boxes.size(), c.refused ? 1u : 0u);
+  }
 }
 
 }  // namespace

@@ -93,7 +93,10 @@ TEST_F(TargetedSpellsTest, ChooserPressPicksByTheSignpost) {
   }
 }
 
+// A human caster aims the storm on the chooser; the computer's strikes
+// player 1 and a rogue one its own caster, with no press asked for.
 TEST_F(TargetedSpellsTest, ThunderStormStrikesTheChosenKingdomsPeople) {
+  constexpr double kNoPress = -1;
   struct Case {
     int code;
     double pressX;
@@ -106,10 +109,11 @@ TEST_F(TargetedSpellsTest, ThunderStormStrikesTheChosenKingdomsPeople) {
   const Case cases[] = {
       {1, 100, 5, 1, 715, "Player 1 for Thunder Storm", 3},
       {1, 5000, 5, 2, 5850, "Player 1 for Thunder Storm", 3},
-      {3, 100, 2, 1, 715, "Player 2 for Thunder Storm", 0},
       {2, 4020, 1, 2, 5850, "Player 2 for Thunder Storm", 0},
-      {-2, 4019, 0, 1, 715, "Player -2 for Thunder Storm", 0},
-      {-1, 8000, 12, 2, 5850, "Player -1 for Thunder Storm", 10},
+      {2, 4019, 12, 1, 715, "Player 2 for Thunder Storm", 10},
+      {3, kNoPress, 2, 1, 715, "Player 2 for Thunder Storm", 0},
+      {-1, kNoPress, 12, 1, 715, "Player -1 for Thunder Storm", 10},
+      {-2, kNoPress, 0, 2, 5850, "Player -2 for Thunder Storm", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("code " + std::to_string(c.code) + ", press at " + std::to_string(c.pressX));
@@ -118,10 +122,14 @@ TEST_F(TargetedSpellsTest, ThunderStormStrikesTheChosenKingdomsPeople) {
     k2.People = 10;
     s.Kingdom(c.struck).People = static_cast<int16_t>(c.people);
     s.SpellBusy = 0;
-    // An unrelated event first: the spell keeps waiting for the press.
-    platform.Actions.push_back([] {});
-    WillPress(c.pressX);
+    if (c.pressX != kNoPress) {
+      // An unrelated event first: the spell keeps waiting for the press.
+      platform.Actions.push_back([] {});
+      WillPress(c.pressX);
+    }
+    // Without a press scripted, any wait would throw.
     Resolve("Thunder Storm", c.code);
+    EXPECT_EQ(s.ChosenKingdom, c.struck == 1 ? 1 : 0);
     EXPECT_TRUE(platform.Actions.empty());
     EXPECT_EQ(w.lblSpellName.Text, c.prompt);
     EXPECT_FALSE(w.ChooseK.Visible);
