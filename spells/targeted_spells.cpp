@@ -7,6 +7,7 @@
 
 #include "core/kingdom_figures.h"
 #include "spells/branch_list.h"
+#include "spells/movie_places.h"
 #include "spells/resolve_spell.h"
 #include "spells/spell_effect.h"
 #include "spells/spell_movie_commands.h"
@@ -16,27 +17,21 @@ namespace qm {
 
 namespace {
 
-struct Place {
-  double Left, Top, Width, Height;
-};
-
-// A movie and where it plays over (or beside) each player's kingdom.
-struct MoviePlaces {
+// A movie and where it plays by each player's kingdom.
+struct KingdomMovie {
   const char* File;
-  Place Player1, Player2;
+  const KingdomPlaces& Places;
 };
 
-// clang-format off
-constexpr MoviePlaces kBreeze{"wind 2.swf",      {675, 1180, 5365, 3088}, {5800, 4780, 5365, 3085}};
-constexpr MoviePlaces kStorm {"lightning 4.swf", {715, 1170, 5365, 3088}, {5850, 4780, 5365, 3085}};
-constexpr MoviePlaces kRain  {"rain 4.swf",      {715, 1170, 5365, 3088}, {5850, 4780, 5365, 3085}};
-constexpr MoviePlaces kMice  {"mice.swf",        {2300, 4800, 1400, 800}, {8200, 820, 1400, 800}};
-// clang-format on
+constexpr KingdomMovie kBreeze{"wind 2.swf", kOverKingdom};
+constexpr KingdomMovie kStorm{"lightning 4.swf", kStormOverKingdom};
+constexpr KingdomMovie kRain{"rain 4.swf", kStormOverKingdom};
+constexpr KingdomMovie kMice{"mice.swf", kBesideFigures};
 
 // Starts the movie over the player's kingdom and makes the playback wait
 // for its "clicked".
-void PlayOver(Game& game, const MoviePlaces& movie, int player) {
-  const Place& p = player == 2 ? movie.Player2 : movie.Player1;
+void PlayOver(Game& game, const KingdomMovie& movie, int player) {
+  const MoviePlace& p = movie.Places.Of(player);
   StartSpellMovie(game, p.Left, p.Top, p.Width, p.Height, movie.File);
 }
 
@@ -96,14 +91,8 @@ void Rain(Game& game, const std::string& name, int casterCode) {
 void MiceInTheGranary(Game& game, const std::string&, int casterCode) {
   const int struck = SpellTarget(casterCode, kOther);
   // The mice run beside the figures without holding up the playback.
-  Control& movie = game.w.SpellEarthTideEffect;
-  const Place& p = struck == 2 ? kMice.Player2 : kMice.Player1;
-  movie.Visible = true;
-  movie.Left = p.Left;
-  movie.Top = p.Top;
-  movie.Width = p.Width;
-  movie.Height = p.Height;
-  movie.SetMovie(ProgramFile(game, "work", kMice.File));
+  const MoviePlace& p = kMice.Places.Of(struck);
+  StartMovie(game, game.w.SpellEarthTideEffect, p.Left, p.Top, p.Width, p.Height, kMice.File);
   const int player = struck == 1 ? 1 : 2;
   KingdomState& k = game.s.Kingdom(player);
   k.Grain = TakeTwo(k.Grain);
