@@ -10,16 +10,22 @@ namespace qm {
 
 // One kingdom; figures in stored units (people, grain, weapons and army in
 // tens, wealth in gold coins).
+// Columns: X(name, type). Every field of the game state starts empty or 0.
+#define QUILLMERE_KINGDOM_STATE(X) \
+  X(Army, int16_t)                 \
+  X(ArmyFactor, int16_t)           \
+  X(ArmyBonus, int16_t)            \
+  X(People, int16_t)               \
+  X(Weapons, int16_t)              \
+  X(Grain, int16_t)                \
+  X(Newcomers, int16_t)            \
+  X(Wealth, int16_t)               \
+  X(MarchStrength, int16_t)
+
+#define QM_STATE_FIELD(name, ...) __VA_ARGS__ name{};
+
 struct KingdomState {
-  int16_t Army = 0;
-  int16_t ArmyFactor = 0;
-  int16_t ArmyBonus = 0;
-  int16_t People = 0;
-  int16_t Weapons = 0;
-  int16_t Grain = 0;
-  int16_t Newcomers = 0;
-  int16_t Wealth = 0;
-  int16_t MarchStrength = 0;
+  QUILLMERE_KINGDOM_STATE(QM_STATE_FIELD)
 };
 
 // One row of a cast list: the spell's name and its order key ("00".."10",
@@ -35,45 +41,58 @@ struct QueueEntry {
   Cell CasterCode;
 };
 
+// Every field of a run, in the record's order; grids are (position, column).
+// clang-format off
+#define QUILLMERE_GAME_STATE(X)                                                         \
+  /* Game and turn. */                                                                  \
+  X(GameMode, int16_t)             /* 1 one player against the computer, 0 two players */ \
+  X(CurrentSeason, int16_t)        /* 1 Spring .. 4 Winter; 0 before the first report */  \
+  X(Player2Turn, int16_t)          /* 0 player 1's part of the season, -1 player 2's */   \
+  X(KingdomState1, KingdomState)                                                        \
+  X(KingdomState2, KingdomState)                                                        \
+  X(WallFlags, Table<int16_t, 2>)                                                       \
+  X(SpyLevel1, int16_t)                                                                 \
+  X(SpyLevel2, int16_t)                                                                 \
+  /* Cards and the deal. */                                                             \
+  X(Deck1, Table<int16_t, 48>)     /* deck position -> card number */                   \
+  X(Deck2, Table<int16_t, 48>)                                                          \
+  X(CardState1, Table<int16_t, 48>) /* card number -> 0 deck, 1 hand, -1 spent */       \
+  X(CardState2, Table<int16_t, 48>)                                                     \
+  X(DealPos1, int16_t)                                                                  \
+  X(DealPos2, int16_t)                                                                  \
+  X(HandCol, int16_t)                                                                   \
+  X(HandRow, int16_t)                                                                   \
+  X(GrabX, float)                                                                       \
+  X(GrabY, float)                                                                       \
+  /* Hands and chains. */                                                               \
+  X(Hand1, Table<Cell, 12>)                                                             \
+  X(Hand2, Table<Cell, 12>)                                                             \
+  X(Overlaps1, Grid<Cell, 12, 12>)                                                      \
+  X(Overlaps2, Grid<Cell, 12, 12>)                                                      \
+  X(ComputerChains, Grid<Cell, 12, 12>) /* (position, chain): card numbers */           \
+  X(InChain1, Table<Cell, 12>)                                                          \
+  X(InChain2, Table<Cell, 12>)                                                          \
+  X(Chains1, Grid<Cell, 12, 12>)                                                        \
+  X(Chains2, Grid<Cell, 12, 12>)                                                        \
+  X(ChainLen, int16_t)                                                                  \
+  X(ChainScores1, Grid<Cell, 5, 12>) /* (field, chain) */                               \
+  X(ChainScores2, Grid<Cell, 5, 12>)                                                    \
+  /* Spells. */                                                                         \
+  X(CastList1, Table<CastEntry, 20>)                                                    \
+  X(CastList2, Table<CastEntry, 20>)                                                    \
+  X(SpellQueue, Table<QueueEntry, 80>)                                                  \
+  X(QueuePos, int16_t)                                                                  \
+  X(SpellBusy, int16_t)                                                                 \
+  X(ChosenKingdom, int16_t)
+// clang-format on
+
 struct GameState {
-  // Game and turn.
-  int16_t GameMode = 0;       // 1 one player against the computer, 0 two players
-  int16_t CurrentSeason = 0;  // 1 Spring .. 4 Winter; 0 before the first report
-  int16_t Player2Turn = 0;    // 0 player 1's part of the season, -1 player 2's
-  KingdomState KingdomState1;
-  KingdomState KingdomState2;
-  Table<int16_t, 2> WallFlags;
-  int16_t SpyLevel1 = 0;
-  int16_t SpyLevel2 = 0;
-
-  // Cards and the deal.
-  Table<int16_t, 48> Deck1, Deck2;            // deck position -> card number
-  Table<int16_t, 48> CardState1, CardState2;  // card number -> 0 deck, 1 hand, -1 spent
-  int16_t DealPos1 = 0;
-  int16_t DealPos2 = 0;
-  int16_t HandCol = 0;
-  int16_t HandRow = 0;
-  float GrabX = 0;
-  float GrabY = 0;
-
-  // Hands and chains; grids are (position, column).
-  Table<Cell, 12> Hand1, Hand2;
-  Grid<Cell, 12, 12> Overlaps1, Overlaps2;
-  Grid<Cell, 12, 12> ComputerChains;  // (position, chain): card numbers
-  Table<Cell, 12> InChain1, InChain2;
-  Grid<Cell, 12, 12> Chains1, Chains2;
-  int16_t ChainLen = 0;
-  Grid<Cell, 5, 12> ChainScores1, ChainScores2;  // (field, chain)
-
-  // Spells.
-  Table<CastEntry, 20> CastList1, CastList2;
-  Table<QueueEntry, 80> SpellQueue;
-  int16_t QueuePos = 0;
-  int16_t SpellBusy = 0;
-  int16_t ChosenKingdom = 0;
+  QUILLMERE_GAME_STATE(QM_STATE_FIELD)
 
   KingdomState& Kingdom(int player) { return player == 1 ? KingdomState1 : KingdomState2; }
 };
+
+#undef QM_STATE_FIELD
 
 // The strength of a kingdom's army in battle and on the march:
 // Army x ArmyFactor + ArmyBonus, held to the int16 range.
