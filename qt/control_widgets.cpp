@@ -97,18 +97,22 @@ void PictureView::SyncContent(bool rescaled) {
 
 void PictureView::Redraw() {
   stale_ = false;
-  const QImage img = PictureOf(control_, scale_.factor, size_);
-  if (img.isNull()) pixmap_ = QPixmap();
-  else if (!control_.Picture.empty())  // a picture file fills its control
-    pixmap_ = QPixmap::fromImage(img.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-  else pixmap_ = QPixmap::fromImage(img);
+  // Drawn at the screen's own pixels, so that it stays sharp at any ratio.
+  const qreal dpr = devicePixelRatioF();
+  const QSize px = DevicePx(size_, dpr);
+  QImage img = PictureOf(control_, scale_.factor * dpr, px);
+  if (!img.isNull() && !control_.Picture.empty() && img.size() != px)  // a picture file fills its control
+    img = img.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  pixmap_ = img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+  pixmap_.setDevicePixelRatio(dpr);
 }
 
 void PictureView::paintEvent(QPaintEvent*) {
-  if (stale_) Redraw();
+  if (stale_ || (!pixmap_.isNull() && pixmap_.devicePixelRatio() != devicePixelRatioF())) Redraw();
   QPainter p(this);
   const bool isPicture = control_.Design.kind == ControlKind::Picture;
-  const bool covered = !pixmap_.isNull() && pixmap_.width() >= width() && pixmap_.height() >= height();
+  const QSizeF shown = pixmap_.deviceIndependentSize();
+  const bool covered = !pixmap_.isNull() && shown.width() >= width() && shown.height() >= height();
   if (QColor bg = ModelColor(control_.Design.back); bg.isValid()) p.fillRect(rect(), bg);
   else if (control_.Design.kind == ControlKind::Form) p.fillRect(rect(), QColor::fromRgb(art::kWindowRgb));
   else if (covered) {
@@ -231,7 +235,11 @@ void LineTextView::SyncContent(bool rescaled) {
 
 void LineTextView::paintEvent(QPaintEvent* e) {
   if (art_ != nullptr) {
-    if (backdrop_.size() != size()) backdrop_ = QPixmap::fromImage(art_->paint(size()));
+    const qreal dpr = devicePixelRatioF();
+    if (backdrop_.deviceIndependentSize() != QSizeF(size()) || backdrop_.devicePixelRatio() != dpr) {
+      backdrop_ = QPixmap::fromImage(art_->paint(DevicePx(size(), dpr)));
+      backdrop_.setDevicePixelRatio(dpr);
+    }
     QPainter p(this);
     p.drawPixmap(0, 0, backdrop_);
   }

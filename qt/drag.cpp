@@ -16,22 +16,26 @@ void DragController::Begin(Control& source, QPointF global) {
   grab_ = w->mapFromGlobal(global);
 
   // The card's own picture, a little lifted, follows the pointer.
+  // The picture is at the screen's pixels; it is laid out in the widget's.
   const QPixmap face = w->grab();
-  QPixmap lifted(face.size() + QSize(6, 6));
+  const QSize size = w->size() + QSize(6, 6);
+  QPixmap lifted(DevicePx(size, face.devicePixelRatio()));
+  lifted.setDevicePixelRatio(face.devicePixelRatio());
   lifted.fill(Qt::transparent);
   {
     QPainter p(&lifted);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));
-    p.drawRoundedRect(QRectF(5, 6, face.width(), face.height()), 6, 6);
+    p.drawRoundedRect(QRectF(5, 6, w->width(), w->height()), 6, 6);
     p.setOpacity(0.9);
     p.drawPixmap(0, 0, face);
   }
   ghost_ = new QLabel(&board_);
+  ghost_->setObjectName(QStringLiteral("lifted card"));
   ghost_->setAttribute(Qt::WA_TransparentForMouseEvents);
   ghost_->setPixmap(lifted);
-  ghost_->resize(lifted.size());
+  ghost_->resize(size);
   Move(global);
   ghost_->show();
   ghost_->raise();

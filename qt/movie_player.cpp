@@ -71,8 +71,10 @@ void MovieView::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   if (spec_->backdrop != nullptr) {
-    if (backdrop_.size() != size()) {
-      backdrop_ = QPixmap(size());
+    const qreal dpr = devicePixelRatioF();
+    if (backdrop_.deviceIndependentSize() != QSizeF(size()) || backdrop_.devicePixelRatio() != dpr) {
+      backdrop_ = QPixmap(DevicePx(size(), dpr));
+      backdrop_.setDevicePixelRatio(dpr);
       backdrop_.fill(Qt::transparent);
       QPainter b(&backdrop_);
       b.setRenderHint(QPainter::Antialiasing);

@@ -8,13 +8,15 @@
 
 namespace qm {
 
-QImage LoadPictureFile(const std::string& path) {
+QImage LoadPictureFile(const std::string& path, QSize px) {
   static QHash<QString, QImage> cache;
   const QString key = QString::fromStdString(path);
   auto it = cache.find(key);
-  if (it == cache.end()) {
+  if (it == cache.end() || (px.isValid() && !it->isNull() && it->size() != px)) {
     QImageReader reader(key);
-    it = cache.insert(key, reader.read());  // a null image when unreadable
+    QImage img = reader.read();  // a null image when unreadable
+    if (!img.isNull() && px.isValid() && !px.isEmpty()) img = art::ShownCardFile(img, px);
+    it = cache.insert(key, img);
   }
   return *it;
 }
@@ -25,9 +27,10 @@ QImage PictureOf(const Control& c, double factor, QSize onScreen) {
   const QSize design = ownSize ? QSize(c.Design.picW, c.Design.picH)
                                : QSize(qRound(c.Width / 15.0), qRound(c.Height / 15.0));
   QSize screen(qMax(1, qRound(design.width() * factor)), qMax(1, qRound(design.height() * factor)));
-  if (!ownSize && onScreen.isValid() && !onScreen.isEmpty()) screen = onScreen;
+  const bool fills = !ownSize || !c.Picture.empty();  // a picture file fills its control
+  if (fills && onScreen.isValid() && !onScreen.isEmpty()) screen = onScreen;
   if (!c.Picture.empty()) {
-    QImage file = LoadPictureFile(c.Picture);
+    QImage file = LoadPictureFile(c.Picture, screen);
     return file.isNull() ? art::CardFaceImage(c.Index, screen) : file;
   }
   if (e == nullptr || design.isEmpty()) return {};

@@ -14,7 +14,9 @@ namespace qm {
 // widget has, where that is given.
 QImage PictureOf(const Control& c, double factor, QSize onScreen = {});
 
-// The file's picture, read once per path; null when it cannot be read.
-QImage LoadPictureFile(const std::string& path);
+// The file's picture, null when it cannot be read. Given a size, the
+// picture comes at that size and is kept so, one per path: the card files
+// are written far larger than most screens show them.
+QImage LoadPictureFile(const std::string& path, QSize px = {});
 
 }  // namespace qm

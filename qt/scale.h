@@ -23,4 +23,10 @@ struct Scale {
   double FontPx(double points) const { return points * 20.0 * PxPerTwip(); }
 };
 
+// The screen pixels of a widget of the given size, at the screen's ratio of
+// pixels to the widget's units.
+inline QSize DevicePx(QSize logical, double dpr) {
+  return {qMax(1, qRound(logical.width() * dpr)), qMax(1, qRound(logical.height() * dpr))};
+}
+
 }  // namespace qm

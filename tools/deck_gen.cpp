@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   }
   for (int n = 1; n <= qm::kCardCount; ++n) {
     // Bitmaps have no alpha: the rounded corners get the cloth's colour.
-    QImage face(qm::art::kCardPx, QImage::Format_RGB32);
+    QImage face(qm::art::kCardFilePx, QImage::Format_RGB32);
     face.fill(qm::art::kClothRgb);
     QPainter p(&face);
     qm::art::PaintCardFace(p, QRectF(0, 0, face.width(), face.height()), n);

@@ -23,7 +23,7 @@ constexpr std::array<ArtEntry, 29> kArt{{
     {"Winter", PaintWinter, F::Control},
     {"SpyReport", PaintSpyDesk, F::Control},
     {"SpyBook", PaintBook, F::Control},
-    {"player1SpellBook", PaintBook, F::Control},
+    {"player1SpellBook", PaintSpellBook, F::Control},
     {"ChooseK", PaintKingdomChooser, F::Control},
     {"Deal1", PaintCloth, F::Control},
     {"Deal2", PaintCloth, F::Control},

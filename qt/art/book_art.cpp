@@ -1,4 +1,5 @@
-// The open grey book of the spy report and the spell book.
+// The open grey book of the spy report, and the spell book, which the deal
+// panel shows only in part.
 #include <QPainterPath>
 
 #include "qt/art/drawing.h"
@@ -34,7 +35,63 @@ void Page(QPainter& p, const QRectF& r, bool left) {
   p.drawPath(page);
 }
 
+// The gutter's shadow, straddling x.
+void Gutter(QPainter& p, double x, double top, double height) {
+  QLinearGradient gutter(x - 8, 0, x + 8, 0);
+  gutter.setColorAt(0, QColor(0, 0, 0, 0));
+  gutter.setColorAt(0.5, QColor(0, 0, 0, 90));
+  gutter.setColorAt(1, QColor(0, 0, 0, 0));
+  p.fillRect(QRectF(x - 8, top, 16, height), gutter);
+}
+
+// The spell book lies at 9000 twips on the deal panel, which ends at 11895:
+// of its 4860 x 3900 twips (324 x 260 design pixels) the left 193 pixels
+// show. The book is drawn whole within them, its right half lifted towards
+// the player and so foreshortened, its left page flat and wide enough for
+// the list (600 .. 2295 twips across).
+constexpr double kSpellW = 324, kSpellH = 260;
+constexpr double kShownW = (11895.0 - 9000.0) / 15.0;
+constexpr double kSpellGutter = 160;
+
 }  // namespace
+
+QImage PaintSpellBook(QSize px) {
+  return Render(px, {kSpellW, kSpellH}, [](QPainter& p) {
+    const double g = kSpellGutter, edge = kShownW - 4;
+    // The covers: the left one flat, the right one rising to its edge.
+    QLinearGradient leather(0, 0, 0, kSpellH);
+    leather.setColorAt(0, QColor(96, 98, 104));
+    leather.setColorAt(1, QColor(62, 64, 70));
+    p.setPen(QPen(QColor(40, 40, 44), 1.5));
+    p.setBrush(leather);
+    p.drawRoundedRect(QRectF(3, 8, g, kSpellH - 14), 8, 8);
+    QPolygonF raised;
+    raised << QPointF(g - 2, 8) << QPointF(edge, 1) << QPointF(edge, kSpellH - 1) << QPointF(g - 2, kSpellH - 6);
+    p.drawPolygon(raised);
+    // Stacked page edges under the left page.
+    for (int i = 3; i >= 1; --i) {
+      p.setPen(QPen(QColor(170, 172, 176), 1));
+      p.setBrush(QColor(196 - i * 8, 198 - i * 8, 202 - i * 8));
+      p.drawRoundedRect(QRectF(12 - i, 16 + i * 2, g - 12, kSpellH - 38), 3, 3);
+    }
+    Page(p, QRectF(12, 16, g - 12, kSpellH - 40), true);
+    // The right page, turned up and seen edge on: narrow and tall.
+    QPolygonF page;
+    page << QPointF(g, 16) << QPointF(edge - 6, 8) << QPointF(edge - 6, kSpellH - 10) << QPointF(g, kSpellH - 22);
+    QLinearGradient light(g, 0, edge, 0);
+    light.setColorAt(0, QColor(150, 152, 156));
+    light.setColorAt(1, QColor(214, 216, 220));
+    p.setPen(QPen(QColor(120, 122, 126), 1));
+    p.setBrush(light);
+    p.drawPolygon(page);
+    p.setPen(QPen(QColor(120, 124, 130, 110), 1));
+    for (int line = 0; line < 12; ++line) {
+      const double y0 = 40 + line * 15, y1 = y0 - 6 + line * 0.9;
+      p.drawLine(QPointF(g + 5, y0), QPointF(edge - 10, y1));
+    }
+    Gutter(p, g, 14, kSpellH - 34);
+  });
+}
 
 QImage PaintBook(QSize px) {
   return Render(px, {kW, kH}, [](QPainter& p) {
@@ -54,12 +111,7 @@ QImage PaintBook(QSize px) {
     }
     Page(p, QRectF(12, 14, kW / 2 - 12, kH - 36), true);
     Page(p, QRectF(kW / 2, 14, kW / 2 - 12, kH - 36), false);
-    // The gutter.
-    QLinearGradient gutter(kW / 2 - 8, 0, kW / 2 + 8, 0);
-    gutter.setColorAt(0, QColor(0, 0, 0, 0));
-    gutter.setColorAt(0.5, QColor(0, 0, 0, 90));
-    gutter.setColorAt(1, QColor(0, 0, 0, 0));
-    p.fillRect(QRectF(kW / 2 - 8, 12, 16, kH - 32), gutter);
+    Gutter(p, kW / 2, 12, kH - 32);
     // Faint writing on the right page.
     p.setPen(QPen(QColor(120, 124, 130, 120), 1.2));
     for (int line = 0; line < 12; ++line) {

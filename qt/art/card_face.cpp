@@ -1,5 +1,6 @@
 #include "qt/art/card_face.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include <array>
@@ -148,6 +149,36 @@ void PaintBack(QPainter& p) {
 // The points as the card shows them: "-" is worth minus four.
 QString PointsText(char c) { return c == '-' ? QStringLiteral("-4") : QString(QChar::fromLatin1(c)); }
 
+// The corner index: the points with the time of day beside them, the
+// element under them and the season under that. A card laid on this one
+// lies 800 twips right and 500 down (53 x 33 design pixels): the first two
+// lines sit in the strip above it and the whole index in the strip to its
+// left, so a covered card still tells all four. Its words are as large as
+// the window's captions.
+void PaintIndex(QPainter& p, const CardRow& row, const ElementLook& look, const QColor& text) {
+  const QString points = PointsText(row.Code[1]);
+  const QFont pointsFont = SerifFont(17, true);
+  p.setPen(text);
+  p.setFont(pointsFont);
+  const double pointsW = QFontMetricsF(pointsFont).horizontalAdvance(points);
+  p.drawText(QRectF(6, 3, pointsW + 2, 19), Qt::AlignLeft | Qt::AlignVCenter, points);
+
+  const QPointF disc(6 + pointsW + 10, 12.5);
+  p.setPen(QPen(text, 1.1));
+  p.setBrush(QColor(255, 252, 238));
+  p.drawEllipse(disc, 7.5, 7.5);
+  p.setPen(text);
+  p.setFont(SansFont(kCaptionPx, true));
+  p.drawText(QRectF(disc.x() - 8, disc.y() - 8, 16, 16), Qt::AlignCenter, QString::number(row.TimeOfDay));
+
+  QFont words = SansFont(kCaptionPx, true);
+  words.setStretch(82);
+  p.setFont(words);
+  p.drawText(QRectF(6, 20.5, 46, 12.5), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(look.name));
+  p.drawText(QRectF(6, 33, 46, 12.5), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromLatin1(kSeasons[static_cast<size_t>(row.Season - 1)]));
+}
+
 void PaintFront(QPainter& p, const CardRow& row) {
   const int element = ElementOfLetter(row.Code[0]);
   const ElementLook& look = kLooks[static_cast<size_t>(element - 1)];
@@ -163,54 +194,52 @@ void PaintFront(QPainter& p, const CardRow& row) {
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(card.adjusted(3.5, 3.5, -3.5, -3.5), 4, 4);
 
-  // Points in both corners, the lower one turned.
-  const QString points = PointsText(row.Code[1]);
-  p.setPen(look.ink);
-  p.setFont(SerifFont(17));
-  p.drawText(QRectF(6, 4, 30, 22), Qt::AlignLeft | Qt::AlignVCenter, points);
+  // The words in a darker ink than the symbol: they read on the paper's darker foot too.
+  const QColor text = look.ink.darker(150);
+  PaintIndex(p, row, look, text);
+  // The points again in the bottom corner, turned.
   p.save();
   p.translate(80, 128);
   p.rotate(180);
-  p.drawText(QRectF(6, 4, 30, 22), Qt::AlignLeft | Qt::AlignVCenter, points);
+  p.setPen(text);
+  p.setFont(SerifFont(17, true));
+  p.drawText(QRectF(6, 3, 30, 19), Qt::AlignLeft | Qt::AlignVCenter, PointsText(row.Code[1]));
   p.restore();
 
-  // Element name under the top corner.
-  p.setFont(SansFont(8.5, true));
-  p.drawText(QRectF(4, 24, 72, 12), Qt::AlignCenter, QString::fromLatin1(look.name));
-
-  // The symbol on a pale medallion.
+  // The symbol on a pale medallion below the index.
   p.setPen(QPen(look.ink, 1));
   p.setBrush(QColor(255, 255, 255, 150));
-  p.drawEllipse(QPointF(40, 61), 24, 24);
+  p.drawEllipse(QPointF(40, 82), 23, 23);
   p.save();
-  p.translate(40, 61);
+  p.translate(40, 82);
+  p.scale(0.95, 0.95);
   kSymbols[static_cast<size_t>(element - 1)](p, look.ink);
   p.restore();
-
-  // Season and time of day along the bottom.
-  p.setPen(look.ink.darker(120));
-  p.setFont(SansFont(9, true));
-  p.drawText(QRectF(4, 88, 72, 13), Qt::AlignCenter,
-             QString::fromLatin1(kSeasons[static_cast<size_t>(row.Season - 1)]));
-  p.setPen(QPen(look.ink, 1.2));
-  p.setBrush(QColor(255, 250, 230));
-  p.drawEllipse(QPointF(40, 111), 8, 8);
-  p.setPen(look.ink.darker(130));
-  p.setFont(SansFont(10, true));
-  p.drawText(QRectF(32, 103, 16, 16), Qt::AlignCenter, QString::number(row.TimeOfDay));
 }
 
-}  // namespace
-
-void PaintCardFace(QPainter& p, const QRectF& r, int card) {
+// Runs draw with the card's 80 x 128 design laid over r.
+template <class Draw>
+void OnCard(QPainter& p, const QRectF& r, Draw draw) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.translate(r.topLeft());
   p.scale(r.width() / kCardPx.width(), r.height() / kCardPx.height());
-  if (const CardRow* row = CardRowOf(card)) PaintFront(p, *row);
-  else PaintBack(p);
+  draw();
   p.restore();
+}
+
+}  // namespace
+
+void PaintCardFace(QPainter& p, const QRectF& r, int card) {
+  OnCard(p, r, [&] {
+    if (const CardRow* row = CardRowOf(card)) PaintFront(p, *row);
+    else PaintBack(p);
+  });
+}
+
+void PaintCardFace(QPainter& p, const QRectF& r, const CardRow& row) {
+  OnCard(p, r, [&] { PaintFront(p, row); });
 }
 
 QImage CardFaceImage(int card, QSize px) {
@@ -218,6 +247,18 @@ QImage CardFaceImage(int card, QSize px) {
   img.fill(Qt::transparent);
   QPainter p(&img);
   PaintCardFace(p, QRectF(QPointF(0, 0), QSizeF(px)), card);
+  return img;
+}
+
+QImage ShownCardFile(const QImage& file, QSize px) {
+  QImage img = file.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QRgb cloth = kClothRgb;
+  for (int y = 0; y < img.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < img.width(); ++x)
+      if (line[x] == cloth) line[x] = 0;
+  }
+  if (img.size() != px) img = img.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return img;
 }
 

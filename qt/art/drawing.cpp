@@ -45,6 +45,11 @@ void BlackletterTitle(QPainter& p, const QString& text, const QRectF& box, const
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 120));
   p.drawPath(letters.translated(nib * 1.5, nib * 2));
+  // A dark rim round the letters: a light title reads on a pale sky too.
+  p.setPen(QPen(QColor(22, 26, 38, 235), nib * 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  for (int i = 0; i <= 4; ++i) p.drawPath(letters.translated(nib * i / 4, -nib * i / 4));
+  p.setPen(Qt::NoPen);
   p.setBrush(fill);
   for (int i = 0; i <= 4; ++i) p.drawPath(letters.translated(nib * i / 4, -nib * i / 4));
   p.setPen(QPen(QColor(0, 0, 0, 90), nib * 0.35));

@@ -16,6 +16,8 @@ QImage PaintSummer(QSize px);
 QImage PaintAutumn(QSize px);
 QImage PaintWinter(QSize px);
 QImage PaintBook(QSize px);
+// The spell book, drawn whole within the part of it the deal panel shows.
+QImage PaintSpellBook(QSize px);
 QImage PaintKingdomChooser(QSize px);
 QImage PaintCloth(QSize px);
 // The desk under the spy report's book.

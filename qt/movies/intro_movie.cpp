@@ -7,6 +7,7 @@
 
 #include "qt/art/card_face.h"
 #include "qt/art/type_faces.h"
+#include "qt/movies/movie_kit.h"
 #include "qt/movies/movie_table.h"
 
 namespace qm::movies {
@@ -38,9 +39,6 @@ void Stars(QPainter& p) {
 // One card of each element at its highest points, for the fan.
 constexpr std::array<int, 6> kFanCards{8, 11, 20, 31, 37, 41};
 const QRectF kFanCard(-44, -190, 88, 141);
-
-// The painter's pixels for one design pixel.
-double DeviceScale(const QPainter& p) { return std::sqrt(std::abs(p.worldTransform().determinant())); }
 
 // Pictures drawn once at the screen's scale and then only moved about.
 struct Cache {
@@ -147,7 +145,8 @@ void Title(QPainter& p, const Cache& cache, double seconds) {
 
 void Prompt(QPainter& p, double seconds) {
   if (seconds < 2.5) return;
-  const double pulse = 0.55 + 0.45 * std::sin((seconds - 2.5) * 3.5);
+  // A gentle pulse: at its faintest the words still read on the night sky.
+  const double pulse = 0.85 + 0.15 * std::sin((seconds - 2.5) * 3.5);
   p.setOpacity(Ease((seconds - 2.5) / 0.8) * pulse);
   p.setPen(QColor(255, 236, 180));
   p.setFont(art::SansFont(20, true));
@@ -178,7 +177,7 @@ void PaintIntro(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.save();
   p.translate(r.topLeft());
   p.scale(r.width() / kW, r.height() / kH);
-  Cache& cache = Cached(DeviceScale(p));
+  Cache& cache = Cached(kit::DeviceScale(p));
   const double s = t.Seconds();
   Fan(p, cache, s);
   Title(p, cache, s);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "qt/art/type_faces.h"
+#include "qt/movies/movie_kit.h"
 #include "qt/movies/movie_table.h"
 
 namespace qm::movies {
@@ -84,7 +85,7 @@ void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.setBrush(face);
   p.drawRoundedRect(button, 3, 3);
   p.setPen(QColor(255, 235, 200));
-  p.setFont(art::SansFont(8, true));
+  p.setFont(art::ControlFont(kit::CaptionUnits(r, t, {kW, kH}), true));
   p.drawText(button, Qt::AlignCenter, QStringLiteral("MARCH"));
   p.restore();
 }

@@ -19,6 +19,11 @@ Canvas::Canvas(QPainter& p, const QRectF& r, QSizeF design) : p_(p) {
   p_.setRenderHint(QPainter::Antialiasing);
 }
 
+double DeviceScale(const QPainter& p) {
+  const double ratio = p.device() != nullptr ? p.device()->devicePixelRatio() : 1.0;
+  return std::sqrt(std::abs(p.worldTransform().determinant())) * ratio;
+}
+
 double EaseOut(double x) {
   x = Clamp01(x);
   return 1 - (1 - x) * (1 - x) * (1 - x);
@@ -53,11 +58,19 @@ QRectF IslandRim(const MovieTime& t, QSizeF design) {
   return {c.x() - rx, c.y() - ry, 2 * rx, 2 * ry};
 }
 
+double CaptionUnits(const QRectF& r, const MovieTime& t, QSizeF design) {
+  // The board's scale is the movie's size on the screen over its size in the design.
+  const double onScreen = t.place.isEmpty() ? art::kCaptionPx : art::kCaptionPx * r.height() / t.place.height();
+  return r.height() > 0 ? onScreen * design.height() / r.height() : art::kCaptionPx;
+}
+
 void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t, const QString& text) {
   const double in = Smooth((t.Seconds() - 0.8) / 0.6);
   if (in <= 0) return;
-  const double pulse = 0.8 + 0.2 * std::sin(t.Seconds() * 2.4);
-  const double px = std::clamp(r.height() * 0.045, 8.0, 15.0);
+  // Light on an opaque dark pill, so that it reads over any movie; only
+  // its rim pulses.
+  const double pulse = 0.5 + 0.5 * std::sin(t.Seconds() * 2.4);
+  const double px = CaptionUnits(r, t, r.size()) * 1.1;
   const QFont font = art::SansFont(px, true);
   const QFontMetricsF fm(font);
   const QSizeF size(fm.horizontalAdvance(text) + px * 1.4, fm.height() + px * 0.35);
@@ -65,12 +78,12 @@ void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t, const QString& 
                     size.height());
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  p.setOpacity(in * pulse);
-  p.setPen(QPen(QColor(255, 240, 200, 90), 1));
-  p.setBrush(QColor(16, 14, 30, 150));
+  p.setOpacity(in);
+  p.setPen(QPen(QColor(255, 226, 150, static_cast<int>(110 + 120 * pulse)), std::max(1.0, px / 10)));
+  p.setBrush(kHintPill);
   p.drawRoundedRect(pill, size.height() / 2, size.height() / 2);
   p.setFont(font);
-  p.setPen(QColor(255, 246, 220));
+  p.setPen(kHintInk);
   p.drawText(pill, Qt::AlignCenter, text);
   p.restore();
 }
@@ -123,7 +136,7 @@ void DrawBillows(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint
 void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t seed) {
   // Clouds only move about: each is drawn once at the screen's scale and
   // kept, which spares its many soft puffs at every frame.
-  const double scale = std::sqrt(std::abs(p.worldTransform().determinant()));
+  const double scale = DeviceScale(p);
   const QSize px((box.size() * scale).toSize());
   if (px.isEmpty()) return;
   struct Kept {

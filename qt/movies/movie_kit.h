@@ -29,6 +29,10 @@ class Canvas {
   QPainter& p_;
 };
 
+// The screen's pixels for one unit of the painter's drawing, its device's
+// pixel ratio included: what a picture kept for the painter is drawn at.
+double DeviceScale(const QPainter& p);
+
 inline double Clamp01(double x) { return std::clamp(x, 0.0, 1.0); }
 // Fast at first, settling at 1.
 double EaseOut(double x);
@@ -46,8 +50,15 @@ QPointF IslandFocus(const MovieTime& t, QSizeF design);
 // The island's rim as an ellipse round that middle, in the same units.
 QRectF IslandRim(const MovieTime& t, QSizeF design);
 
+// The size of the window's captions in the units of a movie laid out in
+// `design` units over r: no word a movie writes is smaller.
+double CaptionUnits(const QRectF& r, const MovieTime& t, QSizeF design);
+
 // The quiet hint along the bottom edge that a click goes on; it fades in
 // after the movie's first moments. Drawn in r's own pixels.
+// The hint's pill and words.
+inline constexpr QColor kHintPill{20, 17, 34};
+inline constexpr QColor kHintInk{255, 246, 220};
 void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t,
                const QString& text = QStringLiteral("click to continue"));
 

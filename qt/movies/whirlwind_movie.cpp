@@ -2,6 +2,8 @@
 // the next, offering each in turn (people, grain, buildings). The target on
 // offer is lit, and the funnel stands over it; a click strikes it. Tornado's
 // funnel is broader, darker and wilder, with lightning in its cloud.
+#include <QFontMetricsF>
+
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -119,8 +121,9 @@ const QImage& Medallion(size_t i, bool lit, double scale) {
   return k.image;
 }
 
-void Medallions(QPainter& p, const Offer& offer, double s) {
-  const double scale = std::sqrt(std::abs(p.worldTransform().determinant()));
+// textPx: the names' size, in the movie's units.
+void Medallions(QPainter& p, const Offer& offer, double s, double textPx) {
+  const double scale = DeviceScale(p);
   for (size_t i = 0; i < kTargets.size(); ++i) {
     const bool lit = static_cast<int>(i) == offer.index;
     const double r = kMedallionR * (lit ? 1.12 : 0.92);
@@ -137,15 +140,20 @@ void Medallions(QPainter& p, const Offer& offer, double s) {
     p.setOpacity(lit ? 1.0 : 0.55);
     const double half = r + 2;
     p.drawImage(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), Medallion(i, lit, scale));
-    // The name below, in a dark tag so that it reads over any picture.
-    p.setFont(art::SansFont(lit ? 10 : 8.5, lit));
-    const QRectF tag(c.x() - 30, c.y() + r + 3, 60, lit ? 14 : 12);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(16, 14, 30, lit ? 200 : 140));
-    p.drawRoundedRect(tag, 6, 6);
-    p.setPen(lit ? QColor(255, 226, 140) : QColor(230, 230, 240));
-    p.drawText(tag, Qt::AlignCenter, QString::fromLatin1(kTargets[i].label));
     p.setOpacity(1);
+    // The name below, in an opaque dark tag so that it reads over any
+    // picture; the one on offer in gold and a little larger.
+    const QFont font = art::SansFont(textPx * (lit ? 1.1 : 1.0), true);
+    const QString name = QString::fromLatin1(kTargets[i].label);
+    const QFontMetricsF fm(font);
+    const QSizeF size(std::max(60.0, fm.horizontalAdvance(name) + textPx), fm.height() + 2);
+    const QRectF tag(c.x() - size.width() / 2, c.y() + r + 3, size.width(), size.height());
+    p.setPen(lit ? QPen(QColor(255, 226, 140), 1) : Qt::NoPen);
+    p.setBrush(kHintPill);
+    p.drawRoundedRect(tag, size.height() / 2, size.height() / 2);
+    p.setFont(font);
+    p.setPen(lit ? QColor(255, 226, 140) : QColor(214, 214, 226));
+    p.drawText(tag, Qt::AlignCenter, name);
   }
 }
 
@@ -259,7 +267,7 @@ void PaintWhirl(QPainter& p, const QRectF& r, const MovieTime& t, const Fury& f)
     p.setOpacity(Smooth(s / 0.4));
     Funnel(p, f, s, offer.tipX);
     p.setOpacity(1);
-    Medallions(p, offer, s);
+    Medallions(p, offer, s, CaptionUnits(r, t, kBoardSize));
   }
   if (offer.index >= 0) ClickHint(p, r, t, QStringLiteral("click to strike"));
 }

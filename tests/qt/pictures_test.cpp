@@ -16,19 +16,29 @@ TEST(CardPictures, TheBuildWritesAllFortyEightBesideTheProgram) {
   for (int n = 1; n <= 48; ++n) {
     const QImage img(deck.filePath(QStringLiteral("deck%1.BMP").arg(n)));
     ASSERT_FALSE(img.isNull()) << n;
-    EXPECT_EQ(img.size(), art::kCardPx) << n;
+    // Large enough to stay sharp on a board scaled up 3.4 times.
+    EXPECT_EQ(img.size(), art::kCardFilePx) << n;
+    EXPECT_GE(img.width(), art::kCardPx.width() * 3.4) << n;
   }
   // Different cards, different pictures.
   EXPECT_NE(QImage(deck.filePath("deck1.BMP")), QImage(deck.filePath("deck2.BMP")));
 }
 
-TEST_F(WindowTest, CardsShowTheirPictureFiles) {
+// The file, four times the design's size, is kept only at the size the card
+// is shown: 48 cards at full size would take some 30 MB.
+TEST_F(WindowTest, CardsShowTheirPictureFilesAtTheSizeShown) {
   Open();
   const Control& card = w.Card[17];
   EXPECT_EQ(card.Picture, CardPicturePath(game, 17));
-  const QImage file = LoadPictureFile(card.Picture);
-  ASSERT_FALSE(file.isNull());
-  EXPECT_EQ(PictureOf(card, 1.0), file);
+  const QImage shown = PictureOf(card, 1.5);
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.size(), QSize(120, 192));
+  EXPECT_EQ(LoadPictureFile(card.Picture).size(), QSize(120, 192));
+  // The picture is the file's, not the drawn face of the fallback.
+  EXPECT_EQ(shown, art::ShownCardFile(QImage(QString::fromStdString(card.Picture)), QSize(120, 192)));
+  // Shown at another size, it is read again at that size.
+  EXPECT_EQ(PictureOf(card, 1.0).size(), art::kCardPx);
+  EXPECT_EQ(LoadPictureFile(card.Picture).size(), art::kCardPx);
 }
 
 struct MissingDeck : ::testing::Test {
