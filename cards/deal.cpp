@@ -65,7 +65,7 @@ void KeepDeckInStep(Game& game, PlayerSide& side, int season) {
 }
 
 void Proceed(Game& game, int season) {
-  const int player = game.s.Player2Turn == 0 ? 1 : 2;
+  const int player = game.s.TurnPlayer();
   PlayerSide side = SideOf(game, player);
   side.Cast.Visible = false;
   if (side.SpellBook != nullptr) side.SpellBook->Visible = false;

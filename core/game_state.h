@@ -90,6 +90,8 @@ struct GameState {
   QUILLMERE_GAME_STATE(QM_STATE_FIELD)
 
   KingdomState& Kingdom(int player) { return player == 1 ? KingdomState1 : KingdomState2; }
+  // The player whose part of the season is under way.
+  int TurnPlayer() const { return Player2Turn == 0 ? 1 : 2; }
 };
 
 #undef QM_STATE_FIELD
