@@ -1,11 +1,15 @@
 #pragma once
 // One running game program: its state, its window and the machine under it.
 // Every handler of the game takes this context.
+#include <vector>
+
 #include "core/game_state.h"
 #include "ui/form.h"
 #include "ui/platform.h"
 
 namespace qm {
+
+struct EventArgs;
 
 struct Game {
   explicit Game(Platform& platform) : p(platform) {}
@@ -20,6 +24,9 @@ struct Game {
   Control* Dragging = nullptr;
   // Set once the window has closed: every wait of the game ends.
   bool Closed = false;
+  // Handlers of the player's events that are still running, waiting inside
+  // for the player: none of them runs again until it has returned.
+  std::vector<void (*)(Game&, Control&, EventArgs&)> Running;
 };
 
 // Starts a manual drag of c (a card's press handler does this).

@@ -1,8 +1,30 @@
 #include "game/events.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace qm {
+
+namespace {
+
+// The window's own life, as opposed to what the player does.
+bool IsWindowLife(EventKind kind) {
+  return kind == EventKind::Load || kind == EventKind::Unload || kind == EventKind::Terminate;
+}
+
+// Keeps a handler on the running list while it runs, however it leaves.
+class RunningHandler {
+ public:
+  RunningHandler(Game& game, Handler h) : running_(game.Running) { running_.push_back(h); }
+  ~RunningHandler() { running_.pop_back(); }
+  RunningHandler(const RunningHandler&) = delete;
+  RunningHandler& operator=(const RunningHandler&) = delete;
+
+ private:
+  std::vector<Handler>& running_;
+};
+
+}  // namespace
 
 Handler FindHandler(const Control& c, EventKind kind) {
   for (const HandlerEntry& e : HandlerRows())
@@ -13,6 +35,16 @@ Handler FindHandler(const Control& c, EventKind kind) {
 bool Raise(Game& game, Control& c, EventKind kind, EventArgs& args) {
   Handler h = FindHandler(c, kind);
   if (h == nullptr) return false;
+  if (IsWindowLife(kind)) {
+    h(game, c, args);
+    return true;
+  }
+  // A player acts only on what can be seen, and a handler that waits inside
+  // for the player must not start over from within its own wait, whatever
+  // control or key a front end delivers it from.
+  if (!c.ShownOnScreen()) return false;
+  if (std::find(game.Running.begin(), game.Running.end(), h) != game.Running.end()) return false;
+  RunningHandler running(game, h);
   h(game, c, args);
   return true;
 }

@@ -33,7 +33,10 @@ std::span<const HandlerEntry> HandlerRows();
 
 Handler FindHandler(const Control& c, EventKind kind);
 
-// Runs the handler of c for the event; false when c has none for it.
+// Runs the handler of c for the event; false when c has none for it. The
+// player's events reach only a control shown on screen, and never a handler
+// still running further up (one waiting inside for the player); such an
+// event does nothing and reads false.
 bool Raise(Game& game, Control& c, EventKind kind, EventArgs& args);
 inline bool Raise(Game& game, Control& c, EventKind kind) {
   EventArgs a;

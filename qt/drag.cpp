@@ -48,7 +48,10 @@ void DragController::Move(QPointF global) {
 
 DragController::Target DragController::TargetAt(QPointF global) const {
   const QPointF local = board_.mapFromGlobal(global);
-  if (!board_.rect().contains(local.toPoint())) return {};
+  // The bars around the scaled board are no part of the window as the game
+  // knows it: a card let go there would lie where it can never be seen.
+  const QWidget* board = board_.mirror().board();
+  if (board == nullptr || !board->geometry().contains(local.toPoint())) return {};
   const double perTwip = board_.scale().PxPerTwip();
   QWidget* hit = board_.childAt(local.toPoint());
   Control* c = hit ? board_.mirror().ControlOf(hit) : nullptr;

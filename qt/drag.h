@@ -19,7 +19,8 @@ class DragController : public QObject {
   bool Active() const { return source_ != nullptr; }
 
   // Where a drop at a point of the screen goes: the control under it and the
-  // point in its twips; no control when the point is off the board view.
+  // point in its twips; no control when the point is off the board (in the
+  // bars around it, or outside the view).
   struct Target {
     Control* control = nullptr;
     QPointF twips;

@@ -35,7 +35,17 @@ void FormMirror::Sync() {
   if (syncing_) return;  // a widget's signal while we set it
   syncing_ = true;
   SyncTree(game_.w.Form1, host_);
+  DropHiddenFocus();
   syncing_ = false;
+}
+
+// The toolkit leaves the focus on a widget whose panel it hides, and would go
+// on handing it the keys: a control the player cannot see keeps no focus.
+void FormMirror::DropHiddenFocus() {
+  QWidget* focused = host_->window()->focusWidget();
+  if (focused == nullptr) return;
+  const Control* c = ControlOf(focused);
+  if (c != nullptr && !c->ShownOnScreen()) focused->clearFocus();
 }
 
 void FormMirror::SyncTree(Control& c, QWidget* parentWidget) {

@@ -30,6 +30,7 @@ class FormMirror {
 
  private:
   void SyncTree(Control& c, QWidget* parentWidget);
+  void DropHiddenFocus();
 
   Game& game_;
   ViewContext& ctx_;

@@ -1,20 +1,26 @@
 #include "qt/pictures.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QImageReader>
 
 #include "qt/art/art_table.h"
 #include "qt/art/card_face.h"
+#include "qt/picture_file.h"
 
 namespace qm {
 
 QImage LoadPictureFile(const std::string& path, QSize px) {
-  static QHash<QString, QImage> cache;
-  const QString key = QString::fromStdString(path);
+  static QHash<QByteArray, QImage> cache;
+  const QByteArray key = QByteArray::fromStdString(path);
   auto it = cache.find(key);
   if (it == cache.end() || (px.isValid() && !it->isNull() && it->size() != px)) {
-    QImageReader reader(key);
-    QImage img = reader.read();  // a null image when unreadable
+    QImage img;  // null when unreadable
+    if (std::optional<QByteArray> bytes = ReadPictureFile(path)) {
+      QBuffer file(&*bytes);
+      file.open(QIODevice::ReadOnly);
+      img = QImageReader(&file).read();
+    }
     if (!img.isNull() && px.isValid() && !px.isEmpty()) img = art::ShownCardFile(img, px);
     it = cache.insert(key, img);
   }

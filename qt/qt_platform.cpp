@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "qt/box_input.h"
 #include "ui/app_path.h"
 
 namespace qm {
@@ -27,8 +28,11 @@ void QtPlatform::MsgBox(const std::string& text) {
   body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   QMessageBox box(QMessageBox::NoIcon, QString(), body, QMessageBox::Ok, window_.data());
   if (messageFont_) box.setFont(messageFont_());
-  box.setWindowModality(Qt::ApplicationModal);
+  box.setWindowModality(Qt::NonModal);  // a message box is modal by birth
+  const OnlyTheBoxTakesInput modal(box);
   box.show();
+  box.raise();
+  box.activateWindow();
   // Our own modal loop, so that the box also goes when the window closes.
   while (box.isVisible() && !Closed())
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -15,6 +15,12 @@ namespace {
 struct KingdomFiguresTest : test::GameFixture, ::testing::Test {
   KingdomState& k1 = s.KingdomState1;
   KingdomState& k2 = s.KingdomState2;
+  KingdomFiguresTest() {
+    // The kingdom screen with both marches on it, as the kingdom phase shows it.
+    w.Kingdom.Visible = true;
+    w.player1March.Visible = true;
+    w.Player2march.Visible = true;
+  }
   // A frame's five boxes, top to bottom as they stand in the design.
   std::vector<std::string> Column(Control& frame) {
     std::vector<const Control*> boxes(frame.Children.begin(), frame.Children.end());

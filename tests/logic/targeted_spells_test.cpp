@@ -86,6 +86,7 @@ TEST_F(TargetedSpellsTest, ChooserPressPicksByTheSignpost) {
     int chosen;
   };
   const Case cases[] = {{0, 1}, {4019, 1}, {4019.9, 1}, {4020, 0}, {9000, 0}};
+  w.ChooseK.Visible = true;
   for (const Case& c : cases) {
     s.ChosenKingdom = -1;
     PressChooser(c.x);
@@ -372,6 +373,7 @@ TEST_F(TargetedSpellsTest, EveryMovieWordRefreshesTheBoxesWithTheStandingArmy) {
     k2 = KingdomState{.Army = 4, .ArmyFactor = 2, .ArmyBonus = 10, .People = 9, .Weapons = 1,
                       .Grain = 6, .Wealth = 3};
     WriteBoxes("untouched");
+    w.SpellEarthTideEffect.Visible = true;  // "clicked" puts it away
     MovieSays(word);
     EXPECT_EQ(w.txtPlayer1Army.Text, "100");
     EXPECT_EQ(w.txtPlayer2Army.Text, "40");

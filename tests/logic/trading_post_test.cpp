@@ -34,8 +34,12 @@ std::ostream& operator<<(std::ostream& os, const Figures& f) {
 struct TradingPostTest : test::GameFixture, ::testing::Test {
   KingdomState& k1 = s.KingdomState1;
   KingdomState& k2 = s.KingdomState2;
-  void SetUp() override { InitKingdoms(s); }
-  void Click(Control& c) { ASSERT_TRUE(Raise(game, c, EventKind::Click)) << c.Name; }
+  void SetUp() override {
+    InitKingdoms(s);
+    w.TradingPost.Visible = true;
+  }
+  // A hidden arrow (ptog without newcomers) takes no click at all.
+  void Click(Control& c) { ASSERT_TRUE(Raise(game, c, EventKind::Click) || !c.ShownOnScreen()) << c.Name; }
   // The six value boxes, in a fixed order.
   std::vector<std::string> Boxes() {
     return {w.TradePeople.Text, w.TradeGrain.Text, w.TradeGrain2.Text,

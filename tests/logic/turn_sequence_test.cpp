@@ -20,6 +20,7 @@ struct TurnSequenceTest : test::CardLayout, ::testing::Test {
     s.Player2Turn = 0;
     s.GameMode = 1;
     w.Deal1.Visible = true;
+    w.CastSpell.Visible = true;  // the hand is complete
     // Player 1's twelve cards: a5 (8) dropped on a3 (2), one Spell Power
     // chain; ten lone cards, of which every one but the l5 (41) fails.
     Stair(1, {2, 8}, 0, 0);
@@ -91,6 +92,7 @@ TEST_F(TurnSequenceTest, TwoPlayerGameShowsPlayerTwosSeasonPanel) {
   // Player 2 lays two cards of time of day 1 together and casts.
   w.Spring.Visible = false;
   w.Deal2.Visible = true;
+  w.CastSpell2.Visible = true;
   Stair(2, {5, 29}, 0, 0);
   const int lone[] = {3, 4, 6, 7, 11, 12, 13, 14, 15, 16};  // all rogue but the e5 (11)
   for (int i = 0; i < 10; ++i) Lay(2, lone[i], Apart(i), 0);

@@ -2,6 +2,7 @@
 // shows, and never leaving the game waiting.
 #include <QMenuBar>
 
+#include "system_close.h"
 #include "window_fixture.h"
 
 namespace qm::test {
@@ -48,7 +49,7 @@ TEST_F(WindowTest, MessageBoxHasOnlyOkAndTheToolkitsTitle) {
   QString title = QStringLiteral("unset");
   auto* timer = new QTimer(&window);
   QObject::connect(timer, &QTimer::timeout, timer, [&] {
-    auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* b = BoxUp();
     if (b == nullptr) return;
     seen = b->text();
     title = b->windowTitle();
@@ -79,7 +80,52 @@ TEST_F(WindowTest, ClosingWhileAMessageBoxIsUpEndsTheBox) {
   QTimer::singleShot(20, &window, [this] { window.close(); });
   platform.MsgBox("A box nobody answers.");
   EXPECT_TRUE(game.Closed);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(BoxUp(), nullptr);
+}
+
+// The close box, pressed while a box is up: the box goes and the window
+// closes, as many boxes as the handler still had to show.
+TEST_F(WindowTest, TheCloseBoxClosesTheWindowUnderAMessageBox) {
+  Open();
+  int forcedAway = 0;
+  QTimer::singleShot(20, &window, [this] { PressCloseBox(window.windowHandle()); });
+  // A box still up long after is pressed away, so that a failure cannot hang.
+  auto* rescue = new QTimer(&window);
+  QObject::connect(rescue, &QTimer::timeout, rescue, [&] {
+    if (QMessageBox* box = BoxUp()) {
+      ++forcedAway;
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  rescue->start(2000);
+  for (int i = 0; i < 3; ++i) platform.MsgBox("People have disappeared");
+  rescue->stop();
+  EXPECT_EQ(forcedAway, 0);
+  EXPECT_TRUE(game.Closed);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(BoxUp(), nullptr);
+}
+
+// Under the box the window takes no click and no key: only the box does.
+TEST_F(WindowTest, AMessageBoxTakesTheInputFromTheWindow) {
+  Open();
+  QTest::mouseClick(WidgetOf(w.intro), Qt::LeftButton);
+  auto* start = WidgetOf<QPushButton>(w.Command1);
+  ASSERT_TRUE(start->isVisible());
+  bool boxSeen = false;
+  QTimer::singleShot(20, &window, [&] {
+    QMessageBox* box = BoxUp();
+    boxSeen = box != nullptr;
+    QTest::mouseClick(start, Qt::LeftButton);
+    start->setFocus();
+    QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+    if (box != nullptr) QTest::keyClick(box->windowHandle(), Qt::Key_Return);  // its OK
+  });
+  platform.MsgBox("A box over the menu.");
+  EXPECT_TRUE(boxSeen);
+  EXPECT_TRUE(w.MainMenu.Visible);
+  EXPECT_EQ(game.s.GameMode, 0);  // no new game began
+  EXPECT_FALSE(game.Closed);
 }
 
 }  // namespace

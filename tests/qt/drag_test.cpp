@@ -115,6 +115,26 @@ TEST_F(DragTest, DropOutsideEveryPanelGoesToTheWindowInItsOwnTwips) {
   EXPECT_NEAR(drop->args.Y, 50, 15 / s.factor);
 }
 
+TEST_F(DragTest, ADropInTheBarsBesideTheBoardIsNoDrop) {
+  // A wide screen: bars left and right of the board.
+  QWidget* view = &window.board();
+  view->resize(view->height() * 2, view->height());
+  const QWidget* board = window.mirror().board();
+  ASSERT_GT(board->x(), 4);
+  for (const QPoint at : {QPoint(board->x() / 2, board->height() / 2),
+                          QPoint(board->geometry().right() + (view->width() - board->geometry().right()) / 2, 40)}) {
+    events.clear();
+    QTest::mousePress(WidgetOf(w.Card[5]), Qt::LeftButton, {}, {10, 10});
+    QTest::mouseMove(view, at);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, at);
+    EXPECT_EQ(Drop(), nullptr) << at.x();
+    EXPECT_FALSE(window.drag().Active());
+    EXPECT_EQ(game.Dragging, nullptr);
+  }
+  EXPECT_EQ(w.Card[5].Left, 0);
+  EXPECT_EQ(w.Card[5].Top, 0);
+}
+
 TEST_F(DragTest, DropOnTheSpellBookGoesToTheBookNotThePanel) {
   // Its top left corner, off its list; the book reaches past the panel's edge.
   Drag(w.Card[5], {10, 10}, w.player1SpellBook, {12, 12});

@@ -3,8 +3,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <filesystem>
+
+#include <sys/stat.h>
+
 #include "cards/deck.h"
 #include "qt/art/card_face.h"
+#include "qt/picture_file.h"
 #include "qt/pictures.h"
 #include "window_fixture.h"
 
@@ -77,6 +82,82 @@ TEST(CardPictures, AnUnreadableFileFallsBackToo) {
   card.Design.picH = 128;
   card.Picture = bad.toStdString();
   EXPECT_EQ(PictureOf(card, 2.0), art::CardFaceImage(5, QSize(160, 256)));
+}
+
+// What may lie in deck/ in a card file's place: none of it may block the
+// window or be read without end, and each card still shows its face.
+TEST(CardPictures, OnlyARegularFileOfASaneSizeIsRead) {
+  QTemporaryDir dir;
+  const std::string deck = dir.path().toStdString();
+  const std::string real = QUILLMERE_APP_DIR "/deck/deck3.BMP";
+  const std::string fifo = deck + "/deck3.BMP";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = deck + "/deck4.BMP";
+  std::filesystem::create_directory(folder);
+  const std::string device = deck + "/deck5.BMP";
+  std::filesystem::create_symlink("/dev/zero", device);
+  // A real card's picture followed by far more than a picture file holds.
+  const std::string huge = deck + "/deck6.BMP";
+  std::filesystem::copy_file(real, huge);
+  std::filesystem::resize_file(huge, kMaxPictureFileBytes + 1);
+  const std::string linked = deck + "/deck7.BMP";  // a link to a good file is read
+  std::filesystem::create_symlink(real, linked);
+
+  struct Case {
+    const std::string& path;
+    int card;
+    bool read;
+  };
+  const Case cases[] = {{fifo, 3, false}, {folder, 4, false}, {device, 5, false}, {huge, 6, false},
+                        {linked, 7, true}};
+  auto cardOf = [](const std::string& path, int index) {
+    Control card;
+    card.Design.kind = ControlKind::Picture;
+    card.Index = index;
+    card.Design.picW = art::kCardPx.width();
+    card.Design.picH = art::kCardPx.height();
+    card.Picture = path;
+    return card;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(LoadPictureFile(c.path).isNull(), !c.read);
+    const QImage shown = PictureOf(cardOf(c.path, c.card), 1.0);
+    if (c.read) EXPECT_EQ(shown, PictureOf(cardOf(real, c.card), 1.0));
+    else EXPECT_EQ(shown, art::CardFaceImage(c.card));
+  }
+}
+
+// The program's folder is kept as the bytes the system gave: a name that is
+// not UTF-8 still finds the pictures beside the program.
+TEST(CardPictures, AFolderNamedInBytesThatAreNotUtf8StillLoadsThem) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString() + "/quillmere-\xff\xfe\xe9";
+  // Removed here: the temporary folder would lose the name on its way through
+  // the toolkit's strings.
+  struct Removed {
+    const std::string& path;
+    ~Removed() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  } removed{folder};
+  std::filesystem::create_directories(folder + "/deck");
+  const std::filesystem::path built(QUILLMERE_APP_DIR "/deck");
+  for (const auto& file : std::filesystem::directory_iterator(built))
+    std::filesystem::copy_file(file.path(), folder + "/deck/" + file.path().filename().string());
+
+  QtPlatform platform{folder};
+  Game game{platform};
+  MainWindow window{game, platform};
+  window.Start();
+  for (int n : {1, 17, 48}) {
+    const Control& card = game.w.Card[n];
+    EXPECT_EQ(card.Picture.substr(0, folder.size()), folder);
+    const QImage file = LoadPictureFile(card.Picture);
+    ASSERT_FALSE(file.isNull()) << n;
+    EXPECT_EQ(file, QImage(QString::fromStdString(built.string() + "/deck" + std::to_string(n) + ".BMP")));
+  }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ TEST(FrontEndTables, EveryMovieASpellPlaysIsInTheMovieTable) {
   for (const SpellBranch& b : AllSpellBranches()) {
     for (int code : {1, 2, 3, -1, -2}) {
       GameFixture f;
+      f.w.Kingdom.Visible = true;  // where the chooser and the movies show
       for (KingdomState* k : {&f.s.KingdomState1, &f.s.KingdomState2})
         *k = KingdomState{.Army = 50, .ArmyFactor = 1, .People = 50, .Weapons = 50, .Grain = 50, .Wealth = 50};
       AnswerEverySpell(f.platform, f.game, 4);

@@ -58,11 +58,18 @@ class WindowTest : public ::testing::Test {
     QTest::keyClicks(box, spell);
   }
 
+  // The message box that is up, or null.
+  static QMessageBox* BoxUp() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible()) return box;
+    return nullptr;
+  }
+
   // Presses OK on the next message box; its text goes to *text.
   void AcceptNextBox(QString* text) {
     auto* timer = new QTimer(&window);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, text] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      auto* box = BoxUp();
       if (box == nullptr) return;
       *text = box->text();
       box->button(QMessageBox::Ok)->click();

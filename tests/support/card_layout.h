@@ -14,6 +14,9 @@ struct CardLayout : GameFixture {
   CardLayout() {
     LoadDecks(game);
     s.CurrentSeason = 1;
+    // Both deal panels up, so the player can reach the cards laid on them.
+    w.Deal1.Visible = true;
+    w.Deal2.Visible = true;
   }
 
   Control& CardControl(int player, int card) { return SideOf(game, player).Cards[card]; }
