@@ -98,7 +98,7 @@ void ZeroChainScores(ScoreTable& scores) {
 }
 
 void ScoreChains(Game& game, int player) {
-  PlayerChains pc = ChainsOf(game, player);
+  PlayerSide pc = SideOf(game, player);
   for (int h = 1; h <= 12; ++h) {
     const ShortCell* chain = &pc.Chains(1, h);  // positions 1..12 side by side
     const ShortCell& head = chain[0];

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 

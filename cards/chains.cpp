@@ -10,13 +10,6 @@
 
 namespace qm {
 
-PlayerChains ChainsOf(Game& game, int player) {
-  GameState& s = game.s;
-  if (player == 1)
-    return {s.Hand1, s.Overlaps1, s.InChain1, s.Chains1, s.ChainScores1, s.CardState1, game.w.Card};
-  return {s.Hand2, s.Overlaps2, s.InChain2, s.Chains2, s.ChainScores2, s.CardState2, game.w.Card2};
-}
-
 namespace {
 
 constexpr int kSlots = kHandSlots;
@@ -62,7 +55,7 @@ void WriteColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column, const int16_
 }  // namespace
 
 void FindChains(Game& game, int player) {
-  PlayerChains pc = ChainsOf(game, player);
+  PlayerSide pc = SideOf(game, player);
 
   // The hand list in ascending card number; later slots keep what they held.
   // A hand is twelve cards: should more ever be in it, the rest stay out.

@@ -166,7 +166,7 @@ TEST_F(ChainsTest, PlayersHaveTheirOwnTables) {
 // A rebuild works from the overlaps it found last; after any moves, in any
 // game and for either player, the lists must be those the rule gives afresh.
 std::vector<int> RuleOverlaps(Game& g, int player, int slot) {
-  PlayerChains pc = ChainsOf(g, player);
+  PlayerSide pc = SideOf(g, player);
   auto rect = [&](int s) {
     const Control& c = pc.Cards[pc.Hand(s).Num()];
     return std::array{c.Left, c.Top, c.Left + c.Width, c.Top + c.Height};
@@ -184,7 +184,7 @@ std::vector<int> RuleOverlaps(Game& g, int player, int slot) {
 }
 
 std::vector<int> TableOverlaps(Game& g, int player, int slot) {
-  PlayerChains pc = ChainsOf(g, player);
+  PlayerSide pc = SideOf(g, player);
   std::vector<int> out;
   for (int p = 1; p <= 12 && !pc.Overlaps(p, slot).IsBlank(); ++p) out.push_back(pc.Overlaps(p, slot).Num());
   return out;
@@ -196,7 +196,7 @@ TEST_F(ChainsTest, OverlapListsAfterAnyMovesAreThoseOfTheRule) {
   Game* games[] = {&game, &other.game};
   for (Game* g : games)
     for (int player : {1, 2})
-      for (int card = 1; card <= 12; ++card) CardsOf(*g, player).CardState(card) = 1;
+      for (int card = 1; card <= 12; ++card) SideOf(*g, player).CardState(card) = 1;
 
   std::mt19937 random(7);
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -206,7 +206,7 @@ TEST_F(ChainsTest, OverlapListsAfterAnyMovesAreThoseOfTheRule) {
     // Coarse places, so that edges meet and Lefts coincide; now and then a
     // smaller card, so that one lies inside another.
     for (int moves = below(4); moves > 0; --moves) {
-      Control& c = CardsOf(g, player).Cards[1 + below(12)];
+      Control& c = SideOf(g, player).Cards[1 + below(12)];
       c.Left = 100.0 * below(30);
       c.Top = 100.0 * below(40);
       const bool small = below(5) == 0;
