@@ -16,7 +16,7 @@ constexpr int kSlots = kHandSlots;
 
 // The rebuild works on sets and plain arrays and writes the tables at the end.
 struct ChainWork {
-  OverlapGraph Overlaps{};  // each slot's overlap list
+  OverlapGraph Overlaps{};                                           // each slot's overlap list
   std::array<std::array<int16_t, kSlots + 1>, kSlots + 1> Chains{};  // [head][position]
   std::array<int16_t, kSlots + 1> Length{};  // 0: the slot belongs to an earlier chain
   SlotSet InChain = 0;
@@ -44,7 +44,8 @@ void FollowChain(ChainWork& w, int slot, int head, int16_t position) {
 
 // Writes a list of `length` entries into a column. The old list is cleared
 // only up to its first empty cell, as a list is always filled without gaps.
-void WriteColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column, const int16_t* entries, int length) {
+void WriteColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column, const int16_t* entries,
+                 int length) {
   ShortCell* cells = &grid(1, column);  // positions 1..12 lie side by side
   int oldLength = 0;
   while (oldLength < kSlots && !cells[oldLength].IsBlank()) ++oldLength;
@@ -66,7 +67,8 @@ void FindChains(Game& game, int player) {
     inHand[static_cast<size_t>(n)] = static_cast<int16_t>(card);
     n += state[card - 1] == 1;  // no branch: which cards are held cannot be foretold
   }
-  for (int slot = 1; slot <= n && slot <= kSlots; ++slot) pc.Hand(slot) = inHand[static_cast<size_t>(slot - 1)];
+  for (int slot = 1; slot <= n && slot <= kSlots; ++slot)
+    pc.Hand(slot) = inHand[static_cast<size_t>(slot - 1)];
 
   HandCards cards{};
   for (int s = 1; s <= kSlots; ++s) cards[static_cast<size_t>(s)] = &pc.Cards[pc.Hand(s).Num()];

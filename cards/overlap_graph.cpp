@@ -55,13 +55,17 @@ struct Rects {
   // The slots whose card has a corner strictly inside the card of slot i.
   SlotSet CornersInside(int i) const {
     const Coords l = Both(Left, i), t = Both(Top, i), r = Both(Right, i), b = Both(Bottom, i);
-    return Slots([&](size_t g) { return CornerInside(l, t, r, b, Left[g], Top[g], Right[g], Bottom[g]); }) &
+    return Slots([&](size_t g) {
+             return CornerInside(l, t, r, b, Left[g], Top[g], Right[g], Bottom[g]);
+           }) &
            static_cast<SlotSet>(~SlotBit(i));
   }
   // The slots whose card holds a corner of the card of slot j strictly inside.
   SlotSet HoldingCornersOf(int j) const {
     const Coords L = Both(Left, j), T = Both(Top, j), R = Both(Right, j), B = Both(Bottom, j);
-    return Slots([&](size_t g) { return CornerInside(Left[g], Top[g], Right[g], Bottom[g], L, T, R, B); }) &
+    return Slots([&](size_t g) {
+             return CornerInside(Left[g], Top[g], Right[g], Bottom[g], L, T, R, B);
+           }) &
            static_cast<SlotSet>(~SlotBit(j));
   }
   // The slots whose rectangle is not the one they had in `last`.

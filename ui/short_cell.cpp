@@ -7,7 +7,8 @@ namespace qm {
 ShortCell::ShortCell(const char* text) {
   const std::string_view t(text);
   if (t.empty()) return;
-  if (t != "*") throw std::invalid_argument("a chain table cell holds no text \"" + std::string(t) + "\"");
+  if (t != "*")
+    throw std::invalid_argument("a chain table cell holds no text \"" + std::string(t) + "\"");
   *this = Marker();
 }
 

@@ -3,9 +3,8 @@
 // spells, End Turn and the trading post. Shuffles and the player's choices
 // come from seeded generators, so every season differs and every run plays
 // the same seasons.
-#include <benchmark/benchmark.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 
 #include "bench_game.h"
 #include "cards/card_table.h"
@@ -73,7 +72,8 @@ class SeasonPlayer {
     a.Source = game_.Dragging;
     game_.Dragging = nullptr;
     if (choices_.Below(3) != 0) {
-      Raise(game_, game_.w.Card[hand[static_cast<size_t>(choices_.Below(n))]], EventKind::DragDrop, a);
+      Raise(game_, game_.w.Card[hand[static_cast<size_t>(choices_.Below(n))]], EventKind::DragDrop,
+            a);
     } else {
       a.X = choices_.Below(6000);
       a.Y = choices_.Below(7200);
@@ -94,7 +94,8 @@ void BM_HeadlessSpring(benchmark::State& state) {
     benchmark::DoNotOptimize(player.State().KingdomState1.People);
   }
   state.SetItemsProcessed(state.iterations());
-  state.counters["played_out"] = benchmark::Counter(player.SpellsPlayed(), benchmark::Counter::kAvgIterations);
+  state.counters["played_out"] =
+      benchmark::Counter(player.SpellsPlayed(), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HeadlessSpring);
 
