@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "qt/main_window.h"
 #include "qt/qt_platform.h"
 

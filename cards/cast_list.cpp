@@ -1,5 +1,7 @@
 #include "cards/cast_list.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -22,21 +24,21 @@ void WriteChainSpell(CastEntry& row, const ChainSpells& spells) {
   }
 }
 
-// Passes of neighbour exchanges until one pass exchanges nothing; only a
-// strictly smaller lower row moves up, so equal keys keep their order.
+// The same order as passes of neighbour exchanges that move a row up only
+// past a strictly greater key: a stable sort, with each key read once.
 void SortCastList(CastList& list) {
-  bool swapped = false;
-  for (int i = 1;; ++i) {
-    if (list(i + 1).OrderKey.Num() < list(i).OrderKey.Num()) {
-      std::swap(list(i), list(i + 1));
-      swapped = true;
-    }
-    if (i == CastList::kSize - 1) {
-      if (!swapped) return;
-      i = 0;
-      swapped = false;
-    }
-  }
+  struct Keyed {
+    int Key;
+    int Row;
+  };
+  std::array<Keyed, CastList::kSize> order{};
+  for (int r = 1; r <= CastList::kSize; ++r) order[static_cast<size_t>(r - 1)] = {list(r).OrderKey.Num(), r};
+  const auto byKey = [](const Keyed& a, const Keyed& b) { return a.Key < b.Key; };
+  if (std::is_sorted(order.begin(), order.end(), byKey)) return;
+  std::stable_sort(order.begin(), order.end(), byKey);
+  CastList sorted;
+  for (int i = 1; i <= CastList::kSize; ++i) sorted(i) = std::move(list(order[static_cast<size_t>(i - 1)].Row));
+  list = std::move(sorted);
 }
 
 }  // namespace qm

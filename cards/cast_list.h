@@ -2,7 +2,7 @@
 // A player's cast list: twenty rows of (spell name, order key), sorted into
 // casting order before the kingdom phase reads them.
 #include "cards/chain_spells.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 
 namespace qm {
 

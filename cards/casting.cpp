@@ -31,13 +31,13 @@ constexpr std::array<SpyRow, 6> kSpyLevels{{
     {"Shadow Spy00", 3},
 }};
 
-void ApplySpyLevel(GameState& s, int player, std::string_view spellId) {
+void ApplySpyLevel(PlayerSide& side, std::string_view spellId) {
   for (const SpyRow& row : kSpyLevels) {
     if (row.SpellId != spellId) continue;
-    if (player == 2)
-      s.SpyLevel2 = row.Level;
-    else if (s.SpyLevel1 < row.Level)
-      s.SpyLevel1 = row.Level;
+    if (side.Player == 2)
+      side.SpyLevel = row.Level;
+    else if (side.SpyLevel < row.Level)
+      side.SpyLevel = row.Level;
   }
 }
 
@@ -62,8 +62,8 @@ void LosePeople(Game& game, const ChainScore& score) {
 void CollectSpells(Game& game, int player, PeopleCharge charge) {
   GameState& s = game.s;
   FindChains(game, player);
-  PlayerChains pc = ChainsOf(game, player);
-  CastList& list = player == 1 ? s.CastList1 : s.CastList2;
+  PlayerSide pc = SideOf(game, player);
+  CastList& list = pc.CastList;
   EmptyCastList(list);
 
   for (int h = 1; h <= 12; ++h) {
@@ -79,7 +79,7 @@ void CollectSpells(Game& game, int player, PeopleCharge charge) {
     }
     const ChainSpells spells = SpellsOfChain(score, s.CurrentSeason);
     WriteChainSpell(list(h), spells);
-    if (!spells.TimeOfDay.empty()) ApplySpyLevel(s, player, spells.TimeOfDay);
+    if (!spells.TimeOfDay.empty()) ApplySpyLevel(pc, spells.TimeOfDay);
   }
 
   SortCastList(list);

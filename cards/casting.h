@@ -1,7 +1,7 @@
 #pragma once
 // "Cast": a human player's chains become that player's cast list, one spell
 // per chain, and the hand is spent for the rest of the year.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 

@@ -1,6 +1,7 @@
 #include "cards/chain_score.h"
 
 #include <array>
+#include <bit>
 #include <cstdlib>
 
 #include "cards/card_table.h"
@@ -8,35 +9,62 @@
 
 namespace qm {
 
+namespace {
+
+// What scoring reads of a card, looked up once: card 0 and numbers outside
+// the table add nothing and have no season or time of day.
+struct CardFacts {
+  int8_t Element = 0;
+  int8_t Points = 0;
+  int8_t Season = 0;
+  int8_t TimeOfDay = 0;
+};
+
+// The card table is constant data, ready before this table is built.
+const std::array<CardFacts, kCardCount + 1> kFacts = [] {
+  std::array<CardFacts, kCardCount + 1> t{};
+  for (int n = 1; n <= kCardCount; ++n) {
+    const CardRow* row = CardRowOf(n);
+    t[static_cast<size_t>(n)] = {static_cast<int8_t>(ElementOfLetter(row->Code[0])),
+                                 static_cast<int8_t>(PointsOfChar(row->Code[1])),
+                                 static_cast<int8_t>(row->Season), static_cast<int8_t>(row->TimeOfDay)};
+  }
+  return t;
+}();
+
+const CardFacts& FactsOf(int card) {
+  return kFacts[card >= 1 && card <= kCardCount ? static_cast<size_t>(card) : 0];
+}
+
+}  // namespace
+
 ChainScore ScoreChain(std::span<const int16_t> cards, int currentSeason) {
   ChainScore score;
   if (cards.empty()) return score;
 
-  const CardRow* first = CardRowOf(cards.front());
-  const int t0 = first ? first->TimeOfDay : 0;
-  std::array<int, 7> sums{};  // by element 1..6
+  const int t0 = FactsOf(cards.front()).TimeOfDay;
+  std::array<int, 7> sums{};  // by element 1..6; [0] takes a letter of no element
   int16_t timeRun = 0;
   int16_t seasonRun = 0;
 
   for (int16_t card : cards) {
-    const CardRow* row = CardRowOf(card);
-    if (row != nullptr) sums[static_cast<size_t>(ElementOfLetter(row->Code[0]))] += PointsOfChar(row->Code[1]);
-    const int timeOfDay = row ? row->TimeOfDay : 0;
-    const int season = row ? row->Season : 0;
-    timeRun = (timeRun == -1 || timeOfDay != t0) ? int16_t{-1} : static_cast<int16_t>(timeRun + 1);
-    seasonRun = (seasonRun == -1 || season != currentSeason) ? int16_t{-1} : static_cast<int16_t>(seasonRun + 1);
+    const CardFacts& f = FactsOf(card);
+    sums[static_cast<size_t>(f.Element)] += f.Points;
+    timeRun = (timeRun == -1 || f.TimeOfDay != t0) ? int16_t{-1} : static_cast<int16_t>(timeRun + 1);
+    seasonRun = (seasonRun == -1 || f.Season != currentSeason) ? int16_t{-1} : static_cast<int16_t>(seasonRun + 1);
   }
 
-  bool single = true;
-  int chosen = 0;
+  // The elements with a sum other than 0; the first of them is the chain's
+  // element unless there is a second.
+  unsigned nonZero = 0;
   int total = 0;
   for (int e = 1; e <= 6; ++e) {
     const int sum = sums[static_cast<size_t>(e)];
-    if (chosen == 0 && sum != 0) chosen = e;
-    if (e != chosen && sum != 0) single = false;
+    nonZero |= static_cast<unsigned>(sum != 0) << e;
     total += std::abs(sum);
   }
-  if (single) {
+  const int chosen = nonZero == 0 ? 0 : std::countr_zero(nonZero);
+  if ((nonZero & (nonZero - 1)) == 0) {  // at most one element
     score.Points = sums[static_cast<size_t>(chosen)];  // 0 when nothing was chosen
     score.ChainElement = chosen;
   } else {
@@ -49,17 +77,19 @@ ChainScore ScoreChain(std::span<const int16_t> cards, int currentSeason) {
   return score;
 }
 
+// A column's five fields lie side by side from field 1.
 void WriteChainScore(ScoreTable& scores, int c, const ChainScore& score) {
-  scores(1, c) = score.ChainElement == 0 ? Cell() : Cell(score.Points);
-  scores(2, c) = score.ChainElement;
-  scores(3, c) = score.TimeOfDayRun;
-  scores(4, c) = score.FirstTimeOfDay == 0 ? Cell() : Cell(score.FirstTimeOfDay);
-  scores(5, c) = score.SeasonRun;
+  ShortCell* f = &scores(1, c);
+  f[0] = score.ChainElement == 0 ? ShortCell() : ShortCell(score.Points);
+  f[1] = score.ChainElement;
+  f[2] = score.TimeOfDayRun;
+  f[3] = score.FirstTimeOfDay == 0 ? ShortCell() : ShortCell(score.FirstTimeOfDay);
+  f[4] = score.SeasonRun;
 }
 
 ChainScore ReadChainScore(const ScoreTable& scores, int c) {
-  return {scores(1, c).Num(), scores(2, c).Num(), scores(3, c).Num(), scores(4, c).Num(),
-          scores(5, c).Num()};
+  const ShortCell* f = &scores(1, c);
+  return {f[0].Num(), f[1].Num(), f[2].Num(), f[3].Num(), f[4].Num()};
 }
 
 void ZeroChainScores(ScoreTable& scores) {
@@ -68,19 +98,21 @@ void ZeroChainScores(ScoreTable& scores) {
 }
 
 void ScoreChains(Game& game, int player) {
-  PlayerChains pc = ChainsOf(game, player);
-  ZeroChainScores(pc.ChainScores);
+  PlayerSide pc = SideOf(game, player);
   for (int h = 1; h <= 12; ++h) {
-    const Cell& head = pc.Chains(1, h);
-    if (head.IsBlank() || head == "*") {
-      if (head == "*") pc.ChainScores(2, h) = kChainElementTaken;
+    const ShortCell* chain = &pc.Chains(1, h);  // positions 1..12 side by side
+    const ShortCell& head = chain[0];
+    if (head.IsBlank() || head.IsMarker()) {
+      ShortCell* f = &pc.ChainScores(1, h);
+      for (int k = 0; k < ScoreTable::kInner; ++k) f[k] = 0;
+      if (head.IsMarker()) f[1] = kChainElementTaken;
       continue;
     }
     std::array<int16_t, 12> cards{};
     size_t n = 0;
-    for (int p = 1; p <= 12; ++p) {
-      const Cell& slot = pc.Chains(p, h);
-      if (slot.IsBlank() || slot == "*") continue;
+    for (int p = 0; p < 12; ++p) {
+      const ShortCell& slot = chain[p];
+      if (slot.IsBlank() || slot.IsMarker()) continue;
       cards[n++] = static_cast<int16_t>(pc.Hand(slot.Num()).Num());
     }
     WriteChainScore(pc.ChainScores, h, ScoreChain(std::span(cards.data(), n), game.s.CurrentSeason));

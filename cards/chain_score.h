@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 
@@ -23,7 +23,7 @@ inline constexpr int kChainElementTaken = 99;  // the slot belongs to an earlier
 // Scores the cards of one chain, in chain order; a card may stand twice.
 ChainScore ScoreChain(std::span<const int16_t> cards, int currentSeason);
 
-using ScoreTable = Grid<Cell, 5, 12>;  // (field, chain)
+using ScoreTable = Grid<ShortCell, 5, 12>;  // (field, chain)
 
 // Writes a chain's score into column c. A chain whose sums are all 0 leaves
 // Points empty, and a first card without a time of day leaves FirstTimeOfDay empty.

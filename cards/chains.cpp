@@ -1,95 +1,99 @@
 #include "cards/chains.h"
 
+#include <array>
+#include <bit>
+
 #include "cards/card_table.h"
 #include "cards/chain_score.h"
+#include "cards/overlap_graph.h"
 #include "cards/spell_book.h"
 
 namespace qm {
 
-PlayerChains ChainsOf(Game& game, int player) {
-  GameState& s = game.s;
-  if (player == 1)
-    return {s.Hand1, s.Overlaps1, s.InChain1, s.Chains1, s.ChainScores1, s.CardState1, game.w.Card};
-  return {s.Hand2, s.Overlaps2, s.InChain2, s.Chains2, s.ChainScores2, s.CardState2, game.w.Card2};
-}
-
 namespace {
 
-struct Rect {
-  double Left, Top, Right, Bottom;
-  bool StrictlyHolds(double x, double y) const {
-    return Left < x && x < Right && Top < y && y < Bottom;
-  }
+constexpr int kSlots = kHandSlots;
+
+// The rebuild works on sets and plain arrays and writes the tables at the end.
+struct ChainWork {
+  OverlapGraph Overlaps{};                                           // each slot's overlap list
+  std::array<std::array<int16_t, kSlots + 1>, kSlots + 1> Chains{};  // [head][position]
+  std::array<int16_t, kSlots + 1> Length{};  // 0: the slot belongs to an earlier chain
+  SlotSet InChain = 0;
+  SlotSet Collecting = 0;  // the slots of the chain being walked
+  int16_t ChainLen = 0;
 };
 
-Rect RectOf(const Control& c) { return {c.Left, c.Top, c.Left + c.Width, c.Top + c.Height}; }
-
-// A list filled from position 1 without gaps: clear it up to its first empty cell.
-void EmptyList(Grid<Cell, 12, 12>& grid, int column) {
-  for (int p = 1; p <= 12 && !grid(p, column).IsBlank(); ++p) grid(p, column) = "";
+// Adds `slot` at `position` of the chain headed by `head`, then everything
+// that overlaps it and is not yet in that chain, in ascending slot order. It
+// asks only the chain being walked, not the in-chain flags, so a card lying
+// inside a larger one can be taken into a second chain.
+void FollowChain(ChainWork& w, int slot, int head, int16_t position) {
+  w.InChain |= SlotBit(slot);
+  w.Collecting |= SlotBit(slot);
+  w.Chains[head][position] = static_cast<int16_t>(slot);
+  w.ChainLen = position;
+  for (SlotSet next = w.Overlaps[slot]; next != 0; next &= static_cast<SlotSet>(next - 1)) {
+    const int m = std::countr_zero(next);
+    if ((w.Collecting & SlotBit(m)) == 0) {
+      ++w.ChainLen;
+      FollowChain(w, m, head, w.ChainLen);
+    }
+  }
 }
 
-bool IsInChain(const Grid<Cell, 12, 12>& chains, int head, int length, const Cell& slot) {
-  for (int p = 1; p <= length; ++p)
-    if (chains(p, head).SameAs(slot)) return true;
-  return false;
+// Writes a list of `length` entries into a column. The old list is cleared
+// only up to its first empty cell, as a list is always filled without gaps.
+void WriteColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column, const int16_t* entries,
+                 int length) {
+  ShortCell* cells = &grid(1, column);  // positions 1..12 lie side by side
+  int oldLength = 0;
+  while (oldLength < kSlots && !cells[oldLength].IsBlank()) ++oldLength;
+  for (int p = 0; p < length; ++p) cells[p] = entries[p];
+  for (int p = length; p < oldLength; ++p) cells[p].Clear();
 }
 
 }  // namespace
 
-void FollowChain(Game& game, int player, int16_t slot, int16_t head, int16_t position) {
-  PlayerChains pc = ChainsOf(game, player);
-  int16_t& chainLen = game.s.ChainLen;
-  pc.InChain(slot) = 1;
-  pc.Chains(position, head) = slot;
-  chainLen = position;
-  for (int k = 1; k <= 12; ++k) {
-    const Cell& m = pc.Overlaps(k, slot);
-    if (m.IsBlank()) return;
-    if (!IsInChain(pc.Chains, head, chainLen, m)) {
-      ++chainLen;
-      FollowChain(game, player, static_cast<int16_t>(m.Num()), head, chainLen);
-    }
-  }
-}
-
 void FindChains(Game& game, int player) {
-  PlayerChains pc = ChainsOf(game, player);
+  PlayerSide pc = SideOf(game, player);
 
   // The hand list in ascending card number; later slots keep what they held.
   // A hand is twelve cards: should more ever be in it, the rest stay out.
-  int n = 1;
-  for (int card = 1; card <= kCardCount && n <= 12; ++card)
-    if (pc.CardState(card) == 1) pc.Hand(n++) = card;
+  std::array<int16_t, kCardCount + 1> inHand{};
+  const int16_t* state = &pc.CardState(1);  // cards 1..48 side by side
+  int n = 0;
+  for (int card = 1; card <= kCardCount; ++card) {
+    inHand[static_cast<size_t>(n)] = static_cast<int16_t>(card);
+    n += state[card - 1] == 1;  // no branch: which cards are held cannot be foretold
+  }
+  for (int slot = 1; slot <= n && slot <= kSlots; ++slot)
+    pc.Hand(slot) = inHand[static_cast<size_t>(slot - 1)];
 
-  for (int s = 1; s <= 12; ++s) EmptyList(pc.Overlaps, s);
+  HandCards cards{};
+  for (int s = 1; s <= kSlots; ++s) cards[static_cast<size_t>(s)] = &pc.Cards[pc.Hand(s).Num()];
+  ChainWork w;
+  w.Overlaps = FindOverlaps(cards, player);
 
-  // A slot's list holds every slot whose card has a corner strictly inside its card.
-  Rect rects[13];
-  for (int s = 1; s <= 12; ++s) rects[s] = RectOf(pc.Cards[pc.Hand(s).Num()]);
-  for (int i = 1; i <= 12; ++i) {
-    int k = 1;
-    const Rect& I = rects[i];
-    for (int j = 1; j <= 12; ++j) {
-      if (j == i) continue;
-      const Rect& J = rects[j];
-      if (I.StrictlyHolds(J.Left, J.Top) || I.StrictlyHolds(J.Left, J.Bottom) ||
-          I.StrictlyHolds(J.Right, J.Top) || I.StrictlyHolds(J.Right, J.Bottom))
-        pc.Overlaps(k++, i) = j;
-    }
+  // One chain from each slot that no earlier chain took.
+  for (int h = 1; h <= kSlots; ++h) {
+    if ((w.InChain & SlotBit(h)) != 0) continue;
+    w.Collecting = 0;
+    FollowChain(w, h, h, 1);
+    w.Length[h] = w.ChainLen;
   }
 
-  for (int h = 1; h <= 12; ++h) {
-    EmptyList(pc.Chains, h);
-    pc.InChain(h) = 0;
+  for (int s = 1; s <= kSlots; ++s) {
+    std::array<int16_t, kSlots> list{};
+    int k = 0;
+    for (SlotSet o = w.Overlaps[s]; o != 0; o &= static_cast<SlotSet>(o - 1))
+      list[static_cast<size_t>(k++)] = static_cast<int16_t>(std::countr_zero(o));
+    WriteColumn(pc.Overlaps, s, list.data(), k);
+    WriteColumn(pc.Chains, s, &w.Chains[s][1], w.Length[s]);
+    if (w.Length[s] == 0) pc.Chains(1, s) = ShortCell::Marker();
+    pc.InChain(s) = 1;  // every slot ends up in a chain
   }
-  for (int h = 1; h <= 12; ++h) {
-    const auto head = static_cast<int16_t>(h);
-    if (pc.InChain(h).Num() == 0)
-      FollowChain(game, player, head, head, 1);
-    else
-      pc.Chains(1, h) = "*";
-  }
+  game.s.ChainLen = w.ChainLen;
 
   ScoreChains(game, player);
   if (player == 1) RefillSpellBook1(game);

@@ -124,7 +124,7 @@ class Grouping {
 void ComputerBuildChains(Game& game) {
   GameState& s = game.s;
   for (int c = 1; c <= 12; ++c)
-    for (int p = 1; p <= 12; ++p) s.ComputerChains(p, c) = "";
+    for (int p = 1; p <= 12; ++p) s.ComputerChains(p, c).Clear();
   ShuffleDeck2(game);
   std::array<int16_t, 12> cards{};
   for (int t = 1; t <= 12; ++t) cards[static_cast<size_t>(t - 1)] = s.Deck2(s.CurrentSeason + 4 * (t - 1));

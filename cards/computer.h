@@ -2,7 +2,7 @@
 // The computer as player 2 in a one-player game: each season it takes twelve
 // cards from a freshly shuffled deck, groups them into chains by fixed rules
 // and chooses one spell per chain, scored and looked up as a human's chains.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 

@@ -3,27 +3,11 @@
 #include "cards/card_table.h"
 #include "cards/deal_places.h"
 #include "cards/deck.h"
-#include "game/events.h"
-#include "game/season_panels.h"
+#include "core/season_panels.h"
 
 namespace qm {
 
 namespace {
-
-// What the deal shows of one player beyond the cards: the deal panel, its
-// Cast button and (player 1 only) the spell book.
-struct DealSide {
-  PlayerCards Cards;
-  Control& Panel;
-  Control& Cast;
-  Control* SpellBook;
-};
-
-DealSide SideOf(Game& game, int player) {
-  Form& w = game.w;
-  if (player == 1) return {CardsOf(game, 1), w.Deal1, w.CastSpell, &w.player1SpellBook};
-  return {CardsOf(game, 2), w.Deal2, w.CastSpell2, nullptr};
-}
 
 void MoveTo(Control& c, CardPlace place) {
   c.Left = place.Left;
@@ -38,31 +22,29 @@ void PlaceInGrid(GameState& s, Control& card) {
   MoveTo(card, GridCell(s.HandCol, s.HandRow));
 }
 
-void ShowCast(DealSide& side) {
+void ShowCast(PlayerSide& side) {
   side.Cast.Visible = true;
   if (side.SpellBook != nullptr) side.SpellBook->Visible = true;
 }
 
-void LayOffer(DealSide& side) {
-  PlayerCards& pc = side.Cards;
-  const int p = pc.DealPos;
+void LayOffer(PlayerSide& side) {
+  const int p = side.DealPos;
   if (p > kCardCount) return;
   for (int i = p; i <= p + 3; ++i) {
-    Control& card = pc.Cards[pc.Deck(i)];
+    Control& card = side.Cards[side.Deck(i)];
     // Cards spent earlier in the year leave their place empty.
-    card.Visible = pc.CardState(pc.Deck(i)) != -1;
+    card.Visible = side.CardState(side.Deck(i)) != -1;
     MoveTo(card, kOfferPlaces[static_cast<size_t>(i - p)]);
   }
 }
 
-void DealWinter(Game& game, DealSide& side) {
-  PlayerCards& pc = side.Cards;
+void DealWinter(Game& game, PlayerSide& side) {
   for (int i = 1; i <= kCardCount; ++i) {
-    const int k = pc.Deck(i);
-    if (pc.CardState(k) != 0) continue;
-    Control& card = pc.Cards[k];
+    const int k = side.Deck(i);
+    if (side.CardState(k) != 0) continue;
+    Control& card = side.Cards[k];
     card.Visible = true;
-    pc.CardState(k) = 1;
+    side.CardState(k) = 1;
     game.s.HandRow = static_cast<int16_t>((i - 1) / 16);
     PlaceInGrid(game.s, card);
   }
@@ -73,43 +55,31 @@ void DealWinter(Game& game, DealSide& side) {
 // season on past a deal that never happened. Such a deck starts the year
 // afresh, spent as the earlier seasons would have left it, so that this
 // season deals twelve cards like any other.
-void KeepDeckInStep(Game& game, int player, int season) {
-  PlayerCards pc = CardsOf(game, player);
+void KeepDeckInStep(Game& game, PlayerSide& side, int season) {
   int inDeck = 0;
-  for (int card = 1; card <= kCardCount; ++card) inDeck += pc.CardState(card) == 0 ? 1 : 0;
+  for (int card = 1; card <= kCardCount; ++card) inDeck += side.CardState(card) == 0 ? 1 : 0;
   if (inDeck == kCardCount - 12 * (season - 1)) return;
-  ShuffleDeck(game, player);
+  ShuffleDeck(game, side.Player);
   for (int earlier = 1; earlier < season; ++earlier)
-    for (int i = earlier; i <= kCardCount; i += 4) pc.CardState(pc.Deck(i)) = -1;
+    for (int i = earlier; i <= kCardCount; i += 4) side.CardState(side.Deck(i)) = -1;
 }
 
 void Proceed(Game& game, int season) {
-  const int player = game.s.Player2Turn == 0 ? 1 : 2;
-  DealSide side = SideOf(game, player);
+  const int player = game.s.TurnPlayer();
+  PlayerSide side = SideOf(game, player);
   side.Cast.Visible = false;
   if (side.SpellBook != nullptr) side.SpellBook->Visible = false;
-  side.Cards.DealPos = 1;
+  side.DealPos = 1;
   if (season == 1)
     ShuffleDeck(game, player);
   else
-    KeepDeckInStep(game, player, season);
-  for (int n = 1; n <= kCardCount; ++n) side.Cards.Cards[n].Visible = false;
-  if (player == 1) game.w.SpellBook1List.Items.clear();
+    KeepDeckInStep(game, side, season);
+  for (int n = 1; n <= kCardCount; ++n) side.Cards[n].Visible = false;
+  if (side.SpellBook != nullptr) game.w.SpellBook1List.Items.clear();
   SeasonPanelOf(game.w, season).Panel->Visible = false;
-  side.Panel.Visible = true;
+  side.DealPanel.Visible = true;
   DealCards(game, player, season);
 }
-
-const HandlerEntry kHandlers[] = {
-    {"Command5", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command5Click(g); }},
-    {"Command6", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command6Click(g); }},
-    {"Command7", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command7Click(g); }},
-    {"Command8", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command8Click(g); }},
-    {"Card", EventKind::MouseDown,
-     [](Game& g, Control& c, EventArgs& a) { CardMouseDown(g, c.Index, a.Button, a.Shift, a.X, a.Y); }},
-    {"Card2", EventKind::MouseDown,
-     [](Game& g, Control& c, EventArgs& a) { Card2MouseDown(g, c.Index, a.Button, a.Shift, a.X, a.Y); }},
-};
 
 }  // namespace
 
@@ -119,36 +89,33 @@ void Command7Click(Game& game) { Proceed(game, 3); }
 void Command8Click(Game& game) { Proceed(game, 4); }
 
 void DealCards(Game& game, int player, int season) {
-  DealSide side = SideOf(game, player);
+  PlayerSide side = SideOf(game, player);
   if (season >= 1 && season <= 3) LayOffer(side);
   else if (season == 4) DealWinter(game, side);
 }
 
 void CardPress(Game& game, int player, int card, double x, double y) {
   GameState& s = game.s;
-  DealSide side = SideOf(game, player);
-  PlayerCards& pc = side.Cards;
-  Control& pressed = pc.Cards[card];
+  PlayerSide side = SideOf(game, player);
+  Control& pressed = side.Cards[card];
 
   // ReCast lets player 1 rearrange the cards just cast, now spent.
-  if (pc.CardState(card) == 1 || (player == 1 && game.w.Recast1.Visible)) {
+  if (side.CardState(card) == 1 || (side.Player == 1 && game.w.Recast1.Visible)) {
     BeginDrag(game, pressed);
     s.GrabX = static_cast<float>(x);
     s.GrabY = static_cast<float>(y);
     return;
   }
 
-  const int p = pc.DealPos;
-  for (int i = p; i <= p + 3; ++i) pc.Cards[pc.Deck(i)].Visible = false;
+  const int p = side.DealPos;
+  for (int i = p; i <= p + 3; ++i) side.Cards[side.Deck(i)].Visible = false;
   s.HandRow = static_cast<int16_t>((p + 2) / 16);
   PlaceInGrid(s, pressed);
   pressed.Visible = true;
-  pc.DealPos = static_cast<int16_t>(p + 4);
-  if (pc.DealPos == kCardCount + 1) ShowCast(side);
-  pc.CardState(card) = 1;
+  side.DealPos = static_cast<int16_t>(p + 4);
+  if (side.DealPos == kCardCount + 1) ShowCast(side);
+  side.CardState(card) = 1;
   DealCards(game, player, s.CurrentSeason);
 }
-
-std::span<const HandlerEntry> DealHandlers() { return kHandlers; }
 
 }  // namespace qm

@@ -2,7 +2,7 @@
 // The season's deal: "Proceed" opens the player's deal panel, the player picks
 // one card of each offer of four into the hand grid (Winter deals the rest of
 // the deck at once), and a press on a hand card starts its drag.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 

@@ -7,19 +7,13 @@
 
 namespace qm {
 
-PlayerCards CardsOf(Game& game, int player) {
-  GameState& s = game.s;
-  if (player == 1) return {s.Deck1, s.CardState1, s.DealPos1, game.w.Card};
-  return {s.Deck2, s.CardState2, s.DealPos2, game.w.Card2};
-}
-
 std::string CardPicturePath(Game& game, int card) {
   return ProgramFile(game, "deck", "deck" + std::to_string(card) + ".BMP");
 }
 
 namespace {
 
-void ResetDeck(PlayerCards& pc) {
+void ResetDeck(PlayerSide& pc) {
   for (int i = 1; i <= kCardCount; ++i) {
     pc.Deck(i) = static_cast<int16_t>(i);
     pc.CardState(i) = 0;
@@ -30,7 +24,7 @@ void ResetDeck(PlayerCards& pc) {
 
 void LoadDecks(Game& game) {
   for (int player : {1, 2}) {
-    PlayerCards pc = CardsOf(game, player);
+    PlayerSide pc = SideOf(game, player);
     ResetDeck(pc);
     for (int n = 1; n <= kCardCount; ++n) pc.Cards.Load(n);
     for (int n = 1; n <= kCardCount; ++n) pc.Cards[n].Picture = CardPicturePath(game, n);
@@ -39,7 +33,7 @@ void LoadDecks(Game& game) {
 }
 
 void ShuffleDeck(Game& game, int player) {
-  PlayerCards pc = CardsOf(game, player);
+  PlayerSide pc = SideOf(game, player);
   game.p.Randomize();
   ResetDeck(pc);
   pc.DealPos = 1;

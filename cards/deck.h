@@ -1,5 +1,5 @@
 #pragma once
-#include "game/game.h"
+#include "core/player_side.h"
 
 namespace qm {
 
@@ -12,15 +12,6 @@ void LoadDecks(Game& game);
 void ShuffleDeck(Game& game, int player);
 inline void ShuffleDeck1(Game& game) { ShuffleDeck(game, 1); }
 inline void ShuffleDeck2(Game& game) { ShuffleDeck(game, 2); }
-
-// The player's tables and controls, for the procedures both players share.
-struct PlayerCards {
-  Table<int16_t, 48>& Deck;
-  Table<int16_t, 48>& CardState;
-  int16_t& DealPos;
-  ControlArray& Cards;
-};
-PlayerCards CardsOf(Game& game, int player);
 
 // The picture file of card n: deck/deckN.BMP beside the program.
 std::string CardPicturePath(Game& game, int card);

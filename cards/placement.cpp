@@ -1,7 +1,6 @@
 #include "cards/placement.h"
 
 #include "cards/chains.h"
-#include "game/events.h"
 
 namespace qm {
 
@@ -49,24 +48,5 @@ void Card2DragDrop(Game& game, Control& target, Control* source) {
   PlaceOnCard(target, source);
   FindChains2(game);
 }
-
-namespace {
-
-const HandlerEntry kHandlers[] = {
-    {"Deal1", EventKind::DragDrop,
-     [](Game& g, Control&, EventArgs& a) { Deal1DragDrop(g, a.Source, a.X, a.Y); }},
-    {"Deal2", EventKind::DragDrop,
-     [](Game& g, Control&, EventArgs& a) { Deal2DragDrop(g, a.Source, a.X, a.Y); }},
-    {"Form1", EventKind::DragDrop,
-     [](Game& g, Control&, EventArgs& a) { MainWindowDragDrop(g, a.Source, a.X, a.Y); }},
-    {"Card", EventKind::DragDrop,
-     [](Game& g, Control& self, EventArgs& a) { CardDragDrop(g, self, a.Source); }},
-    {"Card2", EventKind::DragDrop,
-     [](Game& g, Control& self, EventArgs& a) { Card2DragDrop(g, self, a.Source); }},
-};
-
-}  // namespace
-
-std::span<const HandlerEntry> PlacementHandlers() { return kHandlers; }
 
 }  // namespace qm

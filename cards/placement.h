@@ -2,7 +2,7 @@
 // Dropping a dragged card: on a bare deal panel or the bare window the card
 // lands where the pointer put it; on another card it snaps to overlap it.
 // Every drop rebuilds a player's chains.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 

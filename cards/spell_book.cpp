@@ -7,14 +7,20 @@ namespace qm {
 
 void RefillSpellBook1(Game& game) {
   std::vector<std::string>& items = game.w.SpellBook1List.Items;
-  items.clear();
+  // Every drop refills the list: its strings are overwritten, not rebuilt.
+  size_t n = 0;
   for (int h = 1; h <= 12; ++h) {
     const ChainSpells spells = SpellsOfChain(ReadChainScore(game.s.ChainScores1, h), game.s.CurrentSeason);
     // A test whose value the catalogue does not hold (a card counted twice
     // during the picks) lists nothing.
     for (std::string_view id : {spells.Element, spells.TimeOfDay, spells.Season})
-      if (!id.empty()) items.emplace_back(SpellName(id));
+      if (!id.empty()) {
+        if (n < items.size()) items[n].assign(SpellName(id));
+        else items.emplace_back(SpellName(id));
+        ++n;
+      }
   }
+  items.resize(n);
 }
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "cards/spell_catalogue.h"
 
 #include <array>
+#include <cstdint>
 
 namespace qm {
 
@@ -107,11 +108,30 @@ constexpr std::array<CatalogueEntry, 88> kCatalogue{{
     {14, 5, 12, "Solstice01"},
 }};
 
+// Every drop looks spells up: the entry that a lookup of (x, category) finds
+// first, for the categories and the x that a chain of twelve cards reaches,
+// as its position in the catalogue plus one (0: none). Built at compile time.
+constexpr int kCategories = 14;
+constexpr int kIndexedX = 60;
+constexpr auto kIndex = [] {
+  std::array<std::array<uint8_t, kIndexedX + 1>, kCategories + 1> index{};
+  for (size_t n = kCatalogue.size(); n-- > 0;) {  // backwards, so that the first entry stays
+    const CatalogueEntry& e = kCatalogue[n];
+    for (int x = e.Low < 0 ? 0 : e.Low; x <= e.High && x <= kIndexedX; ++x)
+      index[static_cast<size_t>(e.Category)][static_cast<size_t>(x)] = static_cast<uint8_t>(n + 1);
+  }
+  return index;
+}();
+
 }  // namespace
 
 std::span<const CatalogueEntry> CatalogueEntries() { return kCatalogue; }
 
 std::string_view SpellCatalogue(int x, int category) {
+  if (category >= 0 && category <= kCategories && x >= 0 && x <= kIndexedX) {
+    const uint8_t n = kIndex[static_cast<size_t>(category)][static_cast<size_t>(x)];
+    return n == 0 ? std::string_view{} : kCatalogue[n - 1u].SpellId;
+  }
   for (const CatalogueEntry& e : kCatalogue)
     if (e.Category == category && e.Low <= x && x <= e.High) return e.SpellId;
   return {};

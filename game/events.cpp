@@ -2,23 +2,10 @@
 
 #include <algorithm>
 #include <string_view>
-#include <vector>
 
 namespace qm {
 
 namespace {
-
-const std::vector<HandlerEntry>& AllHandlers() {
-  static const std::vector<HandlerEntry> all = [] {
-    std::vector<HandlerEntry> v;
-    for (auto list : {ShellHandlers(), DealHandlers(), PlacementHandlers(), TurnHandlers(),
-                      TradingHandlers(), KingdomHandlers(), SpellHandlers(),
-                      SpellMovieHandlers()})
-      v.insert(v.end(), list.begin(), list.end());
-    return v;
-  }();
-  return all;
-}
 
 // The window's own life, as opposed to what the player does.
 bool IsWindowLife(EventKind kind) {
@@ -40,7 +27,7 @@ class RunningHandler {
 }  // namespace
 
 Handler FindHandler(const Control& c, EventKind kind) {
-  for (const HandlerEntry& e : AllHandlers())
+  for (const HandlerEntry& e : HandlerRows())
     if (e.Kind == kind && c.Name == std::string_view(e.Control)) return e.Fn;
   return nullptr;
 }
@@ -63,8 +50,6 @@ bool Raise(Game& game, Control& c, EventKind kind, EventArgs& args) {
 }
 
 void SetFocus(Game& game, Control& c) { Raise(game, c, EventKind::GotFocus); }
-
-void BeginDrag(Game& game, Control& c) { game.Dragging = &c; }
 
 void StartUp(Game& game) { Raise(game, game.w.Form1, EventKind::Load); }
 

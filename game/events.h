@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 
@@ -28,15 +28,8 @@ struct HandlerEntry {
   Handler Fn;
 };
 
-// Every module lists its handlers; the window collects them.
-std::span<const HandlerEntry> ShellHandlers();
-std::span<const HandlerEntry> DealHandlers();
-std::span<const HandlerEntry> PlacementHandlers();
-std::span<const HandlerEntry> TurnHandlers();
-std::span<const HandlerEntry> TradingHandlers();
-std::span<const HandlerEntry> KingdomHandlers();
-std::span<const HandlerEntry> SpellHandlers();
-std::span<const HandlerEntry> SpellMovieHandlers();
+// Every handler of the window, one row per control and event.
+std::span<const HandlerEntry> HandlerRows();
 
 Handler FindHandler(const Control& c, EventKind kind);
 
@@ -52,9 +45,6 @@ inline bool Raise(Game& game, Control& c, EventKind kind) {
 
 // Give c the focus: raises its GotFocus.
 void SetFocus(Game& game, Control& c);
-
-// Starts a manual drag of c (a card's press handler does this).
-void BeginDrag(Game& game, Control& c);
 
 // The window's life: Load at start-up; a request to close it, which the game
 // may refuse (returns whether the window closed).

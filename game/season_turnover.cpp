@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/season_panels.h"
+#include "core/season_panels.h"
 #include "ui/int16.h"
 
 namespace qm {
@@ -56,8 +56,9 @@ void GameOverPanel(Game& game) {
 
 void SeasonTurnover(Game& game) {
   GameState& s = game.s;
-  const bool player1 = s.Player2Turn == 0;
-  KingdomState& k = player1 ? s.KingdomState1 : s.KingdomState2;
+  const int player = s.TurnPlayer();
+  const bool player1 = player == 1;
+  KingdomState& k = s.Kingdom(player);
   std::string report;
 
   if (player1) {
@@ -101,7 +102,7 @@ void SeasonTurnover(Game& game) {
   SeasonPanel panel = SeasonPanelOf(game.w, s.CurrentSeason);
   if (panel.Panel == nullptr) return;
   panel.Panel->Visible = true;
-  panel.Text->Text = std::string(player1 ? "Player 1" : "Player 2") + kCrLf + panel.SeasonLine +
+  panel.Text->Text = "Player " + std::to_string(player) + kCrLf + panel.SeasonLine +
                      kCrLf + report;
 }
 

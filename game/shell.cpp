@@ -55,22 +55,4 @@ bool MainWindowUnload(Game& game) {
 
 void MainWindowTerminate(Game& game) { game.s.SpellBusy = 0; }
 
-namespace {
-
-const HandlerEntry kHandlers[] = {
-    {"Form1", EventKind::Load, [](Game& g, Control&, EventArgs&) { MainWindowLoad(g); }},
-    {"Form1", EventKind::Unload,
-     [](Game& g, Control&, EventArgs& a) { a.Cancel = MainWindowUnload(g); }},
-    {"Form1", EventKind::Terminate, [](Game& g, Control&, EventArgs&) { MainWindowTerminate(g); }},
-    {"intro", EventKind::FSCommand,
-     [](Game& g, Control&, EventArgs& a) { IntroFSCommand(g, a.Command); }},
-    {"Command1", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command1Click(g); }},
-    {"Command2", EventKind::Click, [](Game& g, Control&, EventArgs&) { Command2Click(g); }},
-    {"exitdo", EventKind::Click, [](Game& g, Control&, EventArgs&) { ExitdoClick(g); }},
-};
-
-}  // namespace
-
-std::span<const HandlerEntry> ShellHandlers() { return kHandlers; }
-
 }  // namespace qm

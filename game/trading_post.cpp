@@ -3,7 +3,6 @@
 #include <iterator>
 #include <string>
 
-#include "game/events.h"
 #include "game/season_turnover.h"
 #include "ui/int16.h"
 
@@ -138,28 +137,5 @@ void TradeDoneClick(Game& game) {
   game.s.Player2Turn = 0;
   SeasonTurnover(game);
 }
-
-namespace {
-
-template <void (*Fn)(Game&)>
-void OnClick(Game& game, Control&, EventArgs&) {
-  Fn(game);
-}
-
-const HandlerEntry kHandlers[] = {
-    {"wtog", EventKind::Click, OnClick<WtogClick>},
-    {"gtow", EventKind::Click, OnClick<GtowClick>},
-    {"gtop", EventKind::Click, OnClick<GtopClick>},
-    {"ptog", EventKind::Click, OnClick<PtogClick>},
-    {"wealthtograin", EventKind::Click, OnClick<WealthtograinClick>},
-    {"graintowealth", EventKind::Click, OnClick<GraintowealthClick>},
-    {"wealthtoweapon", EventKind::Click, OnClick<WealthtoweaponClick>},
-    {"weapontowealh", EventKind::Click, OnClick<WeapontowealhClick>},
-    {"TradeDone", EventKind::Click, OnClick<TradeDoneClick>},
-};
-
-}  // namespace
-
-std::span<const HandlerEntry> TradingHandlers() { return kHandlers; }
 
 }  // namespace qm

@@ -4,7 +4,7 @@
 // the caption of TradePlayer, which every arrow and "Done" read back.
 #include <cstdint>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 

@@ -11,6 +11,20 @@
 
 namespace qm {
 
+void EnterKingdomPhase(Game& game) {
+  game.w.Kingdom.Visible = true;
+  SetFocus(game, game.w.Kingdom);
+  PlayOutSpells(game);
+}
+
+void ShowSpyReport1(Game& game) {
+  if (game.s.SpyLevel1 < 1) {
+    EnterKingdomPhase(game);
+    return;
+  }
+  ShowSpyPanel1(game);
+}
+
 void CastSpellClick(Game& game) {
   CollectSpells1(game);
   game.w.Deal1.Visible = false;
@@ -81,21 +95,5 @@ void ClearCastLists(Game& game) {
   EmptyCastList(game.s.CastList1);
   EmptyCastList(game.s.CastList2);
 }
-
-namespace {
-
-const HandlerEntry kHandlers[] = {
-    {"CastSpell", EventKind::Click, [](Game& g, Control&, EventArgs&) { CastSpellClick(g); }},
-    {"CastSpell2", EventKind::Click, [](Game& g, Control&, EventArgs&) { CastSpell2Click(g); }},
-    {"Spy1Continue", EventKind::Click, [](Game& g, Control&, EventArgs&) { Spy1ContinueClick(g); }},
-    {"Spy1Done", EventKind::Click, [](Game& g, Control&, EventArgs&) { Spy1DoneClick(g); }},
-    {"Recast1", EventKind::Click, [](Game& g, Control&, EventArgs&) { Recast1Click(g); }},
-    {"Spy2Done", EventKind::Click, [](Game& g, Control&, EventArgs&) { Spy2DoneClick(g); }},
-    {"EndTurn", EventKind::Click, [](Game& g, Control&, EventArgs&) { EndTurnClick(g); }},
-};
-
-}  // namespace
-
-std::span<const HandlerEntry> TurnHandlers() { return kHandlers; }
 
 }  // namespace qm

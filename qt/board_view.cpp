@@ -13,7 +13,7 @@ namespace {
 QSizeF DesignExtent(const Control& form) {
   double w = form.Width, h = form.Height;
   for (const Control* c : form.Children) {
-    if (c->Kind == ControlKind::Menu) continue;
+    if (c->Design.kind == ControlKind::Menu) continue;
     w = std::max(w, c->Left + c->Width);
     h = std::max(h, c->Top + c->Height);
   }

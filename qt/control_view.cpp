@@ -22,13 +22,13 @@ void ControlView::Sync(const Scale& s) {
   QWidget* w = widget();
   const bool rescaled = !synced_ || s.factor != scale_.factor;
   scale_ = s;
-  const double fontPx = s.FontPx(control_.FontSize);
-  if (rescaled || fontPx != fontPx_ || control_.Bold != bold_) {
-    w->setFont(art::ControlFont(fontPx, control_.Bold));
+  const double fontPx = s.FontPx(control_.Design.font);
+  if (rescaled || fontPx != fontPx_ || control_.Design.bold != bold_) {
+    w->setFont(art::ControlFont(fontPx, control_.Design.bold));
     fontPx_ = fontPx;
-    bold_ = control_.Bold;
+    bold_ = control_.Design.bold;
   }
-  if (control_.Kind != ControlKind::Form) {  // the board view places the window's own
+  if (control_.Design.kind != ControlKind::Form) {  // the board view places the window's own
     const QRect r = Placed(s.Rect(control_));
     if (!synced_ || r != rect_) {
       w->setGeometry(r);

@@ -35,17 +35,17 @@ QColor ModelColor(unsigned rgb) {
 // Fore and back colours of the design, where it gives them.
 void ApplyColors(QWidget& w, const Control& c, QPalette::ColorRole back) {
   QPalette pal = w.palette();
-  if (QColor fore = ModelColor(c.ForeColor); fore.isValid()) {
+  if (QColor fore = ModelColor(c.Design.fore); fore.isValid()) {
     pal.setColor(QPalette::WindowText, fore);
     pal.setColor(QPalette::Text, fore);
     pal.setColor(QPalette::ButtonText, fore);
   }
-  if (QColor bg = ModelColor(c.BackColor); bg.isValid()) pal.setColor(back, bg);
+  if (QColor bg = ModelColor(c.Design.back); bg.isValid()) pal.setColor(back, bg);
   w.setPalette(pal);
 }
 
 Qt::Alignment AlignmentOf(const Control& c) {
-  return c.Alignment == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+  return c.Design.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
 // The look's ink in the given colour roles.
@@ -77,7 +77,7 @@ int MarginPx(const art::ControlLook* look, const Scale& s) {
 }  // namespace
 
 ControlView* MakeView(Control& c, ViewContext& ctx, QWidget* parent) {
-  switch (c.Kind) {
+  switch (c.Design.kind) {
     case ControlKind::Menu:
     case ControlKind::MenuItem: return nullptr;
     case ControlKind::Form:
@@ -85,7 +85,7 @@ ControlView* MakeView(Control& c, ViewContext& ctx, QWidget* parent) {
     case ControlKind::Picture: return new PictureView(c, ctx, parent);
     case ControlKind::Label: return new LabelView(c, ctx, parent);
     case ControlKind::TextBox:
-      if (c.MultiLine) return new MultiTextView(c, ctx, parent);
+      if (c.Design.multiLine) return new MultiTextView(c, ctx, parent);
       return new LineTextView(c, ctx, parent);
     case ControlKind::Button: return new ButtonView(c, ctx, parent);
     case ControlKind::ListBox: return new ListView(c, ctx, parent);
@@ -127,15 +127,15 @@ void PictureView::Redraw() {
 void PictureView::paintEvent(QPaintEvent* e) {
   if (stale_ || (!pixmap_.isNull() && pixmap_.devicePixelRatio() != devicePixelRatioF())) Redraw();
   QPainter p(this);
-  const bool isPicture = control_.Kind == ControlKind::Picture;
+  const bool isPicture = control_.Design.kind == ControlKind::Picture;
   const QSizeF shown = pixmap_.deviceIndependentSize();
   const bool covered = !pixmap_.isNull() && shown.width() >= width() && shown.height() >= height();
   // Only what the picture leaves open needs a back.
   QRegion back = e->region();
   if (opaquePicture_ && !pixmap_.isNull()) back -= QRect(0, 0, int(shown.width()), int(shown.height()));
   bool opaque = true;
-  if (QColor bg = ModelColor(control_.BackColor); bg.isValid()) FillWithin(p, back, bg);
-  else if (control_.Kind == ControlKind::Form) FillWithin(p, back, QColor::fromRgb(art::kWindowRgb));
+  if (QColor bg = ModelColor(control_.Design.back); bg.isValid()) FillWithin(p, back, bg);
+  else if (control_.Design.kind == ControlKind::Form) FillWithin(p, back, QColor::fromRgb(art::kWindowRgb));
   else if (covered) {
     // A picture that fills its panel shows what lies beneath through its clear parts.
     opaque = opaquePicture_;
@@ -146,7 +146,7 @@ void PictureView::paintEvent(QPaintEvent* e) {
   // the board repaints the board's picture only, not the window beneath.
   if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, opaque);
   if (!pixmap_.isNull()) DrawWithin(p, e->region(), QPoint(0, 0), pixmap_);
-  if (control_.Border && control_.Kind == ControlKind::Panel && !covered) {  // else the picture's own edge
+  if (control_.Design.border && control_.Design.kind == ControlKind::Panel && !covered) {  // else the picture's own edge
     p.setPen(QColor(0, 0, 0, 110));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
@@ -178,8 +178,8 @@ LabelView::LabelView(Control& c, ViewContext& ctx, QWidget* parent)
   setWordWrap(!fits);
   setTextFormat(Qt::PlainText);
   setAlignment(AlignmentOf(c) | Qt::AlignTop);
-  setAutoFillBackground(!c.Transparent && (look_ == nullptr || !look_->clear));
-  setAttribute(Qt::WA_TransparentForMouseEvents, c.Transparent);
+  setAutoFillBackground(!c.Design.transparent && (look_ == nullptr || !look_->clear));
+  setAttribute(Qt::WA_TransparentForMouseEvents, c.Design.transparent);
   ApplyColors(*this, c, QPalette::Window);
   ApplyInk(*this, look_, {QPalette::WindowText});
 }
@@ -213,7 +213,7 @@ QRect LabelView::Placed(const QRect& design) const {
 }
 
 void LabelView::FitFont() {
-  const QFont base = art::ControlFont(scale_.FontPx(control_.FontSize), control_.Bold);
+  const QFont base = art::ControlFont(scale_.FontPx(control_.Design.font), control_.Design.bold);
   QFont f = base;
   const QRect box = contentsRect();
   if (wordWrap() && !box.isEmpty() && !text().isEmpty()) {
@@ -239,10 +239,10 @@ void LabelView::mouseReleaseEvent(QMouseEvent* e) {
 LineTextView::LineTextView(Control& c, ViewContext& ctx, QWidget* parent)
     : QLineEdit(parent), ControlView(c, ctx), look_(art::FindLook(c.Name)), art_(art::FindArt(c.Name)) {
   setObjectName(QString::fromStdString(c.Name));
-  setFrame(c.Border);
-  setReadOnly(c.ReadOnly);
+  setFrame(c.Design.border);
+  setReadOnly(c.Design.readOnly);
   // A box only to be read takes no focus: focus would mark all its text.
-  if (c.ReadOnly) setFocusPolicy(Qt::NoFocus);
+  if (c.Design.readOnly) setFocusPolicy(Qt::NoFocus);
   setAlignment(AlignmentOf(c) | Qt::AlignVCenter);
   setTextMargins(0, 0, 0, 0);
   setContentsMargins(0, 0, 0, 0);
@@ -286,9 +286,9 @@ void LineTextView::paintEvent(QPaintEvent* e) {
 MultiTextView::MultiTextView(Control& c, ViewContext& ctx, QWidget* parent)
     : QPlainTextEdit(parent), ControlView(c, ctx) {
   setObjectName(QString::fromStdString(c.Name));
-  setFrameShape(c.Border ? QFrame::StyledPanel : QFrame::NoFrame);
-  setReadOnly(c.ReadOnly);
-  setVerticalScrollBarPolicy(c.ScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setFrameShape(c.Design.border ? QFrame::StyledPanel : QFrame::NoFrame);
+  setReadOnly(c.Design.readOnly);
+  setVerticalScrollBarPolicy(c.Design.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ApplyColors(*this, c, QPalette::Base);
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -329,7 +329,7 @@ ListView::ListView(Control& c, ViewContext& ctx, QWidget* parent)
   setObjectName(QString::fromStdString(c.Name));
   const art::ControlLook* look = art::FindLook(c.Name);
   const bool clear = look != nullptr && look->clear;
-  setFrameShape(c.Border && !clear ? QFrame::StyledPanel : QFrame::NoFrame);
+  setFrameShape(c.Design.border && !clear ? QFrame::StyledPanel : QFrame::NoFrame);
   ApplyColors(*this, c, QPalette::Base);
   ApplyInk(*this, look, {QPalette::Text});
   if (clear) {

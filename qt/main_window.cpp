@@ -52,7 +52,7 @@ void MainWindow::Start() {
 
 void MainWindow::BuildMenus() {
   for (Control* m : game_.w.Form1.Children) {
-    if (m->Kind != ControlKind::Menu) continue;
+    if (m->Design.kind != ControlKind::Menu) continue;
     QMenu* menu = menuBar()->addMenu(QString::fromStdString(m->Text));
     menus_.emplace_back(m, menu->menuAction());
     for (Control* item : m->Children) {

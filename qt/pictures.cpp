@@ -29,8 +29,8 @@ QImage LoadPictureFile(const std::string& path, QSize px) {
 
 QImage PictureOf(const Control& c, double factor, QSize onScreen) {
   const art::ArtEntry* e = c.Picture.empty() ? art::FindArt(c.Name) : nullptr;
-  const bool ownSize = c.PictureWidthPx > 0 && (e == nullptr || e->fit == art::Fit::Picture);
-  const QSize design = ownSize ? QSize(c.PictureWidthPx, c.PictureHeightPx)
+  const bool ownSize = c.Design.picW > 0 && (e == nullptr || e->fit == art::Fit::Picture);
+  const QSize design = ownSize ? QSize(c.Design.picW, c.Design.picH)
                                : QSize(qRound(c.Width / 15.0), qRound(c.Height / 15.0));
   QSize screen(qMax(1, qRound(design.width() * factor)), qMax(1, qRound(design.height() * factor)));
   const bool fills = !ownSize || !c.Picture.empty();  // a picture file fills its control

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "ui/random_source.h"
 
 namespace qm {

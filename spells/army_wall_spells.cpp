@@ -92,9 +92,8 @@ void CastArmyOrWall(Game& game, const std::string& name, int casterCode) {
 }  // namespace
 
 std::span<const SpellBranch> ArmyAndWallSpells() {
-  static const std::vector<SpellBranch> branches =
-      BranchesOf(std::span<const ArmyWallSpell>(kArmyWallSpells), &CastArmyOrWall);
-  return branches;
+  static constexpr auto kBranches = BranchesOf(kArmyWallSpells, &CastArmyOrWall);
+  return kBranches.All();
 }
 
 }  // namespace qm

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "cards/cast_list.h"
-#include "game/events.h"
+#include "core/player_side.h"
+#include "spells/caster_codes.h"
 #include "spells/resolve_spell.h"
 #include "ui/int16.h"
 
@@ -13,10 +14,7 @@ namespace {
 
 // The caster code of a cast-list row, from its order key's numeric value.
 int CasterCodeOf(const GameState& s, int player, const CastEntry& row) {
-  const bool rogue = row.OrderKey.Num() == kRogueKey;
-  if (player == 1) return rogue ? -1 : 1;
-  if (rogue) return -2;
-  return s.GameMode == 1 ? 3 : 2;
+  return CasterCodeFor(player, row.OrderKey.Num() == kRogueKey, player == 2 && s.GameMode == 1);
 }
 
 bool QueueEnded(const GameState& s) {
@@ -24,12 +22,6 @@ bool QueueEnded(const GameState& s) {
 }
 
 }  // namespace
-
-void EnterKingdomPhase(Game& game) {
-  game.w.Kingdom.Visible = true;
-  SetFocus(game, game.w.Kingdom);
-  PlayOutSpells(game);
-}
 
 void FillSpellQueue(Game& game) {
   GameState& s = game.s;
@@ -40,7 +32,7 @@ void FillSpellQueue(Game& game) {
   int k = 1;
   for (int r = 1; r <= CastList::kSize; ++r) {
     for (int player : {1, 2}) {
-      const CastEntry& row = player == 1 ? s.CastList1(r) : s.CastList2(r);
+      const CastEntry& row = SideOf(game, player).CastList(r);
       if (row.Name.IsBlank()) continue;
       s.SpellQueue(k).Name = row.Name;
       s.SpellQueue(k).CasterCode = CasterCodeOf(s, player, row);

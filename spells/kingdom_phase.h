@@ -2,17 +2,13 @@
 // The kingdom phase: both sides' spells of the turn, merged into one queue,
 // play out on the kingdom screen one at a time, each waiting for the player
 // while its box or movie is up.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 
 // The queue's last position, and the first that the playback never reaches.
 inline constexpr int kQueueSize = 80;
 inline constexpr int kQueueEnd = 78;
-
-// The road into the kingdom phase from the turn: the kingdom screen shown and
-// given the focus (fresh figures), then the spells.
-void EnterKingdomPhase(Game& game);
 
 // Starts both march movies, fills the queue from the two cast lists, resets
 // both kingdoms' march factor and bonus, plays the queue and shows "End Turn".

@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "spells/branch_list.h"
 #include "spells/rename_maps.h"
@@ -48,9 +47,8 @@ void CastPowerSpell(Game& game, const std::string& name, int casterCode) {
 }  // namespace
 
 std::span<const SpellBranch> PowerSpells() {
-  static const std::vector<SpellBranch> branches =
-      BranchesOf(std::span<const PowerSpell>(kPowerSpells), &CastPowerSpell);
-  return branches;
+  static constexpr auto kBranches = BranchesOf(kPowerSpells, &CastPowerSpell);
+  return kBranches.All();
 }
 
 }  // namespace qm

@@ -1,6 +1,6 @@
 #pragma once
 // Spells that strengthen their caster's spells still waiting in the queue.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 

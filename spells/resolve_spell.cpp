@@ -1,28 +1,37 @@
 #include "spells/resolve_spell.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qm {
 
 namespace {
 
-const std::vector<SpellBranch>& AllBranches() {
+bool ByName(const SpellBranch& a, const SpellBranch& b) {
+  return std::string_view(a.Name) < std::string_view(b.Name);
+}
+
+}  // namespace
+
+// Sorted once, so that the playback finds a spell by a binary search; the
+// stable sort keeps the first family's branch first should two share a name.
+std::span<const SpellBranch> AllSpellBranches() {
   static const std::vector<SpellBranch> all = [] {
     std::vector<SpellBranch> v;
-    for (auto list : {ResourceSpells(), ArmyAndWallSpells(), RewritingSpells(), TargetedSpells(),
-                      PowerSpells()})
-      v.insert(v.end(), list.begin(), list.end());
+    for (auto family : {ResourceSpells(), ArmyAndWallSpells(), RewritingSpells(), TargetedSpells(),
+                        PowerSpells()})
+      v.insert(v.end(), family.begin(), family.end());
+    std::stable_sort(v.begin(), v.end(), ByName);
     return v;
   }();
   return all;
 }
 
-}  // namespace
-
-const SpellBranch* FindSpellBranch(const std::string& name) {
-  for (const SpellBranch& b : AllBranches())
-    if (name == b.Name) return &b;
-  return nullptr;
+const SpellBranch* FindSpellBranch(std::string_view name) {
+  const std::span<const SpellBranch> all = AllSpellBranches();
+  const auto it = std::lower_bound(all.begin(), all.end(), name,
+                                   [](const SpellBranch& b, std::string_view n) { return b.Name < n; });
+  return it != all.end() && name == it->Name ? &*it : nullptr;
 }
 
 void ResolveSpell(Game& game, const std::string& name, int casterCode) {

@@ -1,7 +1,7 @@
-#include <array>
 #include <cstddef>
 #include <string>
 
+#include "spells/branch_list.h"
 #include "spells/resolve_spell.h"
 #include "spells/spell_effect.h"
 
@@ -137,23 +137,12 @@ void CastResourceSpell(Game& game, const std::string& name, int casterCode) {
   ShowSpellEffect(game, e);
 }
 
-// One branch per name: Growth's second row shares its first row's branch.
-constexpr size_t CountBranches() {
-  size_t n = 0;
-  for (const ResourceRow& row : kRows) n += row.Season != When::NotSpring;
-  return n;
-}
-
-constexpr auto kBranches = [] {
-  std::array<SpellBranch, CountBranches()> out{};
-  size_t i = 0;
-  for (const ResourceRow& row : kRows)
-    if (row.Season != When::NotSpring) out[i++] = {row.Name, &CastResourceSpell};
-  return out;
-}();
-
 }  // namespace
 
-std::span<const SpellBranch> ResourceSpells() { return kBranches; }
+// Growth's second row shares its first row's branch.
+std::span<const SpellBranch> ResourceSpells() {
+  static constexpr auto kBranches = BranchesOf(kRows, &CastResourceSpell);
+  return kBranches.All();
+}
 
 }  // namespace qm

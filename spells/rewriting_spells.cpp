@@ -4,7 +4,7 @@
 // caster plays for no side, so none of them renames anything for it.
 #include <span>
 #include <string>
-#include <vector>
+#include <iterator>
 
 #include "spells/branch_list.h"
 #include "spells/rename_maps.h"
@@ -22,7 +22,7 @@ void CastLinkSpell(Game& game, const std::string& name, int casterCode) {
   if (link == nullptr) return;
   game.p.MsgBox(name);
   const int rewritten = link->Which == Rewrites::Own ? side : OpponentSide(side);
-  RenameQueue(game.s, rewritten, link->Pairs());
+  RenameQueue(game.s, rewritten, link->Map);
 }
 
 constexpr Rename kStormToRain[] = {{"Thunder Storm", "Rain"}};
@@ -57,14 +57,11 @@ void CastNegate(Game& game, const std::string& name, int casterCode) {
 }  // namespace
 
 std::span<const SpellBranch> RewritingSpells() {
-  static const std::vector<SpellBranch> branches = [] {
-    std::vector<SpellBranch> b =
-        BranchesOf(std::span<const LinkSpell>(kLinkSpells), &CastLinkSpell);
-    b.push_back({"Lightning Rod", &CastLightningRod});
-    b.push_back({"Negate All Enemy Magic", &CastNegate});
-    return b;
-  }();
-  return branches;
+  static constexpr auto kBranches = BranchList<std::size(kLinkSpells) + 2>()
+                                        .AddRows(kLinkSpells, &CastLinkSpell)
+                                        .Add("Lightning Rod", &CastLightningRod)
+                                        .Add("Negate All Enemy Magic", &CastNegate);
+  return kBranches.All();
 }
 
 }  // namespace qm

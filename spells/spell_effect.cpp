@@ -2,44 +2,13 @@
 
 #include <string>
 
-#include "game/kingdom_figures.h"
+#include "core/kingdom_figures.h"
+#include "spells/movie_places.h"
 #include "ui/int16.h"
 
 namespace qm {
 
-int SpellTarget(int casterCode, int selfTarget) {
-  const bool self = selfTarget == kSelf;
-  switch (casterCode) {
-    case 1: return self ? 1 : 2;
-    case 2:
-    case 3: return self ? 2 : 1;
-    case -1: return 1;
-    case -2: return 2;
-    default: return 0;
-  }
-}
-
-int CasterNumber(int casterCode) {
-  switch (casterCode) {
-    case 1: return 1;
-    case 2:
-    case 3: return 2;
-    case -1: return -1;
-    case -2: return -2;
-    default: return 0;
-  }
-}
-
 namespace {
-
-struct MoviePlace {
-  double Left, Top, Width, Height;
-};
-
-// Where a movie plays: over player 1's kingdom, player 2's, or the board.
-constexpr MoviePlace kOverPlayer1{675, 1180, 5365, 3088};
-constexpr MoviePlace kOverPlayer2{5800, 4780, 5365, 3085};
-constexpr MoviePlace kOverBoard{1500, 1500, 8000, 6000};
 
 int16_t Floored(int16_t value, int change) {
   const int16_t v = Add16(value, change);
@@ -77,9 +46,8 @@ void ShowSpellEffect(Game& game, const SpellEffect& e) {
     k.Weapons = Floored(k.Weapons, e.Weapons);
     k.Wealth = Floored(k.Wealth, e.Wealth);
     if (e.Mode != Presentation::Box) {
-      const MoviePlace& p = e.Mode == Presentation::BoardMovie ? kOverBoard
-                            : e.Target == 1                    ? kOverPlayer1
-                                                               : kOverPlayer2;
+      const MoviePlace& p =
+          e.Mode == Presentation::BoardMovie ? kOverBoard : kOverKingdom.Of(e.Target);
       StartSpellMovie(game, p.Left + e.LeftOffset, p.Top, p.Width, p.Height, e.Movie);
     }
   } else if (e.Mode != Presentation::Box) {

@@ -3,20 +3,10 @@
 // and the announcement that changes the struck kingdom's resources.
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
+#include "spells/caster_codes.h"
 
 namespace qm {
-
-// The struck kingdom: -1 asks for the caster's own, any other value the other.
-constexpr int kSelf = -1;
-constexpr int kOther = 0;
-
-// The player number a caster code strikes with the self flag; 0 when the code
-// is none of 1, 2, 3, -1, -2. A rogue spell strikes its caster's own kingdom.
-int SpellTarget(int casterCode, int selfTarget);
-
-// The number shown after "Player" for a caster code: 1, 2, -1, -2; 0 for none.
-int CasterNumber(int casterCode);
 
 enum class Presentation {
   Box = 0,           // the spell box with its Continue button

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "game/events.h"
-#include "game/kingdom_figures.h"
+#include "core/kingdom_figures.h"
 #include "ui/int16.h"
 
 namespace qm {
@@ -83,18 +82,5 @@ void SpellEarthTideEffectFSCommand(Game& game, const std::string& command) {
 constexpr double kSignpostX = 4020;
 
 void ChooseKMouseDown(Game& game, double x) { game.s.ChosenKingdom = x < kSignpostX ? 1 : 0; }
-
-namespace {
-
-const HandlerEntry kHandlers[] = {
-    {"SpellEarthTideEffect", EventKind::FSCommand,
-     [](Game& g, Control&, EventArgs& a) { SpellEarthTideEffectFSCommand(g, a.Command); }},
-    {"ChooseK", EventKind::MouseDown,
-     [](Game& g, Control&, EventArgs& a) { ChooseKMouseDown(g, a.X); }},
-};
-
-}  // namespace
-
-std::span<const HandlerEntry> SpellMovieHandlers() { return kHandlers; }
 
 }  // namespace qm

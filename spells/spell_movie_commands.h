@@ -2,7 +2,7 @@
 // The spell movie's commands and the kingdom chooser's press.
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 

@@ -4,23 +4,6 @@
 
 namespace qm {
 
-int CasterSide(int casterCode) {
-  switch (casterCode) {
-    case 1: return 1;
-    case 2:
-    case 3: return 2;
-    default: return 0;
-  }
-}
-
-int OpponentSide(int side) {
-  switch (side) {
-    case 1: return 2;
-    case 2: return 1;
-    default: return 0;
-  }
-}
-
 namespace {
 
 bool OnSide(const QueueEntry& e, int side) {

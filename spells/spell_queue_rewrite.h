@@ -4,7 +4,8 @@
 // none of them ever touches a caster code or moves an entry.
 #include <span>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
+#include "spells/caster_codes.h"
 
 namespace qm {
 
@@ -13,13 +14,6 @@ struct Rename {
   const char* From;
   const char* To;
 };
-
-// The side a caster code plays for: 1 for code 1, 2 for codes 2 and 3. The
-// rogue codes, the empty code and anything else belong to no side (0).
-int CasterSide(int casterCode);
-
-// The opposing side of 1 or 2; 0 for no side.
-int OpponentSide(int side);
 
 // Moves every queued entry of the side one step along the map: its name is
 // replaced by the target of the first pair whose source equals it exactly.

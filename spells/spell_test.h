@@ -1,7 +1,7 @@
 #pragma once
 // The spell-test panel: any spell named on it is cast by both players at once
 // on the kingdom screen, on kingdoms set to 100 of everything.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cards/card_table.h"
-#include "spells/kingdom_phase.h"
+#include "core/player_side.h"
 
 namespace qm {
 
@@ -18,7 +18,7 @@ constexpr std::array<const char*, 6> kElementNames{"Air", "Earth", "Fire", "Wate
 // The first card of each of the spied player's chains. The computer's chains
 // are listed as card numbers; a human player's chains are headed by a hand
 // slot, "*" marking a slot that belongs to an earlier chain.
-std::vector<int> FirstCards(const Game& game, int spied) {
+std::vector<int> FirstCards(Game& game, int spied) {
   const GameState& s = game.s;
   std::vector<int> cards;
   if (spied == 2 && s.GameMode == 1) {
@@ -26,14 +26,13 @@ std::vector<int> FirstCards(const Game& game, int spied) {
       if (!s.ComputerChains(1, c).IsBlank()) cards.push_back(s.ComputerChains(1, c).Num());
     return cards;
   }
-  const auto& chains = spied == 1 ? s.Chains1 : s.Chains2;
-  const auto& hand = spied == 1 ? s.Hand1 : s.Hand2;
+  const PlayerSide side = SideOf(game, spied);
   for (int h = 1; h <= 12; ++h)
-    if (!(chains(1, h) == "*")) cards.push_back(hand(h).Num());
+    if (!(side.Chains(1, h) == "*")) cards.push_back(side.Hand(h).Num());
   return cards;
 }
 
-void ListTallies(Control& list, const Game& game, int spied, bool points) {
+void ListTallies(Control& list, Game& game, int spied, bool points) {
   std::array<std::optional<int>, 6> tally{};
   for (int card : FirstCards(game, spied)) {
     const std::string code = GetCardCode(card).Text();
@@ -50,8 +49,8 @@ void ListTallies(Control& list, const Game& game, int spied, bool points) {
                          (tally[e] ? std::to_string(*tally[e]) : ""));
 }
 
-void ListSpells(Control& list, const Game& game, int spied) {
-  const auto& cast = spied == 1 ? game.s.CastList1 : game.s.CastList2;
+void ListSpells(Control& list, Game& game, int spied) {
+  const auto& cast = SideOf(game, spied).CastList;
   for (int r = 1; r <= 20; ++r)
     if (!cast(r).Name.IsBlank()) list.Items.push_back(cast(r).Name.Text());
 }
@@ -68,12 +67,8 @@ void FillSpyList(Game& game, int spied, int level) {
   }
 }
 
-void ShowSpyReport1(Game& game) {
+void ShowSpyPanel1(Game& game) {
   Form& w = game.w;
-  if (game.s.SpyLevel1 < 1) {
-    EnterKingdomPhase(game);
-    return;
-  }
   w.SpyReport.Visible = true;
   w.Spy1Done.Visible = true;
   w.Spy1Continue.Visible = true;

@@ -1,13 +1,13 @@
 #pragma once
 // The spy report: what one player's spies learned of the other's chains or
 // spells before the kingdom phase.
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 
-// After both players have cast: player 1's spy report, or straight on to the
-// kingdom phase when player 1 has no spy level.
-void ShowSpyReport1(Game& game);
+// Player 1's report on player 2: the panel with "Continue" and "Return To
+// Spells", listing what player 1's spy level learns.
+void ShowSpyPanel1(Game& game);
 
 // Player 2's report on player 1, in a two-player game: the panel with its
 // own "Done" only.

@@ -5,7 +5,9 @@
 #include <span>
 #include <string>
 
-#include "game/kingdom_figures.h"
+#include "core/kingdom_figures.h"
+#include "spells/branch_list.h"
+#include "spells/movie_places.h"
 #include "spells/resolve_spell.h"
 #include "spells/spell_effect.h"
 #include "spells/spell_movie_commands.h"
@@ -15,27 +17,21 @@ namespace qm {
 
 namespace {
 
-struct Place {
-  double Left, Top, Width, Height;
-};
-
-// A movie and where it plays over (or beside) each player's kingdom.
-struct MoviePlaces {
+// A movie and where it plays by each player's kingdom.
+struct KingdomMovie {
   const char* File;
-  Place Player1, Player2;
+  const KingdomPlaces& Places;
 };
 
-// clang-format off
-constexpr MoviePlaces kBreeze{"wind 2.swf",      {675, 1180, 5365, 3088}, {5800, 4780, 5365, 3085}};
-constexpr MoviePlaces kStorm {"lightning 4.swf", {715, 1170, 5365, 3088}, {5850, 4780, 5365, 3085}};
-constexpr MoviePlaces kRain  {"rain 4.swf",      {715, 1170, 5365, 3088}, {5850, 4780, 5365, 3085}};
-constexpr MoviePlaces kMice  {"mice.swf",        {2300, 4800, 1400, 800}, {8200, 820, 1400, 800}};
-// clang-format on
+constexpr KingdomMovie kBreeze{"wind 2.swf", kOverKingdom};
+constexpr KingdomMovie kStorm{"lightning 4.swf", kStormOverKingdom};
+constexpr KingdomMovie kRain{"rain 4.swf", kStormOverKingdom};
+constexpr KingdomMovie kMice{"mice.swf", kBesideFigures};
 
 // Starts the movie over the player's kingdom and makes the playback wait
 // for its "clicked".
-void PlayOver(Game& game, const MoviePlaces& movie, int player) {
-  const Place& p = player == 2 ? movie.Player2 : movie.Player1;
+void PlayOver(Game& game, const KingdomMovie& movie, int player) {
+  const MoviePlace& p = movie.Places.Of(player);
   StartSpellMovie(game, p.Left, p.Top, p.Width, p.Height, movie.File);
 }
 
@@ -44,10 +40,8 @@ int16_t TakeTwo(int16_t figure) { return figure < 3 ? int16_t{0} : Sub16(figure,
 
 void Breeze(Game& game, const std::string&, int casterCode) {
   // A rogue breeze blows nowhere.
-  if (casterCode == 1)
-    PlayOver(game, kBreeze, 1);
-  else if (casterCode == 2 || casterCode == 3)
-    PlayOver(game, kBreeze, 2);
+  const CasterRow& caster = CasterOf(casterCode);
+  if (!caster.Rogue && caster.Own != 0) PlayOver(game, kBreeze, caster.Own);
 }
 
 // Shows the chooser with the prompt and lets events run until the player
@@ -61,28 +55,28 @@ bool ChooseKingdom(Game& game, const std::string& prompt) {
   return game.s.ChosenKingdom != -1;
 }
 
-// Who aims a storm without the chooser: the computer strikes player 1, and a
-// rogue storm its own caster. 0 leaves the aim to the human caster.
-int StormStrikesUnasked(int casterCode) {
-  switch (casterCode) {
-    case 3:
-    case -1: return 1;
-    case -2: return 2;
-    default: return 0;
+// The kingdom a Thunder Storm strikes, or 0 when the window closed while
+// the player was choosing. A storm aimed without the chooser still shows its
+// prompt and leaves its kingdom as the one chosen.
+int StormTarget(Game& game, const std::string& name, const CasterRow& caster) {
+  const std::string prompt = "Player " + std::to_string(caster.Shown) + " for " + name;
+  int aimed = 0;
+  switch (caster.Storm) {
+    case StormAim::Player1: aimed = 1; break;
+    case StormAim::Own: aimed = caster.Own; break;
+    case StormAim::Chosen:
+      if (!ChooseKingdom(game, prompt)) return 0;
+      return game.s.ChosenKingdom == 1 ? 1 : 2;
   }
+  game.w.lblSpellName.Text = prompt;
+  game.s.ChosenKingdom = aimed == 1 ? int16_t{1} : int16_t{0};
+  return aimed == 1 ? 1 : 2;
 }
 
 void ThunderStorm(Game& game, const std::string& name, int casterCode) {
-  const std::string prompt = "Player " + std::to_string(CasterNumber(casterCode)) + " for " + name;
-  if (const int aimed = StormStrikesUnasked(casterCode); aimed != 0) {
-    game.w.lblSpellName.Text = prompt;
-    game.s.ChosenKingdom = aimed == 1 ? int16_t{1} : int16_t{0};
-  } else if (!ChooseKingdom(game, prompt)) {
-    return;
-  }
-  // The lightning strikes the kingdom chosen.
-  PlayOver(game, kStorm, game.s.ChosenKingdom == 0 ? 2 : 1);
-  const int struck = game.s.ChosenKingdom == 1 ? 1 : 2;
+  const int struck = StormTarget(game, name, CasterOf(casterCode));
+  if (struck == 0) return;
+  PlayOver(game, kStorm, struck);
   KingdomState& k = game.s.Kingdom(struck);
   k.People = TakeTwo(k.People);
   WriteFigureBox(game, struck, &KingdomState::People);
@@ -97,14 +91,8 @@ void Rain(Game& game, const std::string& name, int casterCode) {
 void MiceInTheGranary(Game& game, const std::string&, int casterCode) {
   const int struck = SpellTarget(casterCode, kOther);
   // The mice run beside the figures without holding up the playback.
-  Control& movie = game.w.SpellEarthTideEffect;
-  const Place& p = struck == 2 ? kMice.Player2 : kMice.Player1;
-  movie.Visible = true;
-  movie.Left = p.Left;
-  movie.Top = p.Top;
-  movie.Width = p.Width;
-  movie.Height = p.Height;
-  movie.SetMovie(ProgramFile(game, "work", kMice.File));
+  const MoviePlace& p = kMice.Places.Of(struck);
+  StartMovie(game, game.w.SpellEarthTideEffect, p.Left, p.Top, p.Width, p.Height, kMice.File);
   const int player = struck == 1 ? 1 : 2;
   KingdomState& k = game.s.Kingdom(player);
   k.Grain = TakeTwo(k.Grain);
@@ -128,17 +116,17 @@ void Whirlwind(Game& game, const std::string& name, int casterCode) {
                                     .Movie = whirl->Movie});
 }
 
-const SpellBranch kBranches[] = {
-    {"Breeze", &Breeze},
-    {"Thunder Storm", &ThunderStorm},
-    {"Whirlwind", &Whirlwind},
-    {"Tornado", &Whirlwind},
-    {"Mice in the Granary", &MiceInTheGranary},
-    {"Rain", &Rain},
-};
-
 }  // namespace
 
-std::span<const SpellBranch> TargetedSpells() { return kBranches; }
+std::span<const SpellBranch> TargetedSpells() {
+  static constexpr auto kBranches = BranchList<6>()
+                                        .Add("Breeze", &Breeze)
+                                        .Add("Thunder Storm", &ThunderStorm)
+                                        .Add("Whirlwind", &Whirlwind)
+                                        .Add("Tornado", &Whirlwind)
+                                        .Add("Mice in the Granary", &MiceInTheGranary)
+                                        .Add("Rain", &Rain);
+  return kBranches.All();
+}
 
 }  // namespace qm

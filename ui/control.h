@@ -25,10 +25,32 @@ enum class Align { Left, Center };
 // Colours as 0xRRGGBB; kDefaultColor leaves the toolkit's own.
 constexpr unsigned kDefaultColor = 0xFFFFFFFFu;
 
+// A control as the design declares it: its kind, first place and size
+// (twips on the parent), caption, first visibility and its look, which no
+// part of the game changes.
+struct Design {
+  ControlKind kind = ControlKind::Panel;
+  double left = 0, top = 0, width = 0, height = 0;
+  const char* text = "";
+  bool visible = false;
+  double font = 8.25;
+  bool bold = false;
+  Align align = Align::Left;
+  bool transparent = false;
+  bool border = true;
+  bool readOnly = false;
+  bool multiLine = false;
+  bool scrollBar = false;
+  unsigned fore = kDefaultColor;
+  unsigned back = kDefaultColor;
+  int picW = 0, picH = 0;
+  const char* const* items = nullptr;  // null-terminated
+};
+
 struct Control {
   std::string Name;
   int Index = -1;  // member of a control array, else -1
-  ControlKind Kind = ControlKind::Panel;
+  qm::Design Design;  // as declared; the fields below start from it
   Control* Parent = nullptr;
   std::vector<Control*> Children;  // stacking order, topmost first
 
@@ -36,19 +58,6 @@ struct Control {
   double Left = 0, Top = 0, Width = 0, Height = 0;
   std::string Text;                // caption or text
   std::vector<std::string> Items;  // list and combo boxes
-
-  // Look, fixed by the design.
-  double FontSize = 8.25;
-  bool Bold = false;
-  Align Alignment = Align::Left;
-  bool Transparent = false;
-  bool Border = true;
-  bool ReadOnly = false;
-  bool MultiLine = false;
-  bool ScrollBar = false;
-  unsigned ForeColor = kDefaultColor;
-  unsigned BackColor = kDefaultColor;
-  int PictureWidthPx = 0, PictureHeightPx = 0;
 
   // A picture loaded from a file (cards); empty for pictures the program draws.
   std::string Picture;

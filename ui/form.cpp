@@ -6,25 +6,13 @@
 namespace qm {
 
 void ApplyDesign(Control& c, const Design& d) {
-  c.Kind = d.kind;
+  c.Design = d;
   c.Left = d.left;
   c.Top = d.top;
   c.Width = d.width;
   c.Height = d.height;
   c.Text = d.text;
   c.Visible = d.visible;
-  c.FontSize = d.font;
-  c.Bold = d.bold;
-  c.Alignment = d.align;
-  c.Transparent = d.transparent;
-  c.Border = d.border;
-  c.ReadOnly = d.readOnly;
-  c.MultiLine = d.multiLine;
-  c.ScrollBar = d.scrollBar;
-  c.ForeColor = d.fore;
-  c.BackColor = d.back;
-  c.PictureWidthPx = d.picW;
-  c.PictureHeightPx = d.picH;
   c.Items.clear();
   if (d.items != nullptr)
     for (const char* const* it = d.items; *it != nullptr; ++it) c.Items.emplace_back(*it);

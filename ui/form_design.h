@@ -8,25 +8,6 @@
 
 namespace qm {
 
-struct Design {
-  ControlKind kind = ControlKind::Panel;
-  double left = 0, top = 0, width = 0, height = 0;
-  const char* text = "";
-  bool visible = false;
-  double font = 8.25;
-  bool bold = false;
-  Align align = Align::Left;
-  bool transparent = false;
-  bool border = true;
-  bool readOnly = false;
-  bool multiLine = false;
-  bool scrollBar = false;
-  unsigned fore = kDefaultColor;
-  unsigned back = kDefaultColor;
-  int picW = 0, picH = 0;
-  const char* const* items = nullptr;  // null-terminated
-};
-
 inline constexpr const char* kCombo1Items[] = {
     "Tornado", "Thunder Storm", "City Burning", "Earth Tide", "Rain", "Flood", "Golem",
     "Iron Knight", "Whirlwind", "Heavy Rain Storm", "Flash Flood", nullptr};

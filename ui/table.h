@@ -11,8 +11,8 @@ template <typename T, int N>
 class Table {
  public:
   static constexpr int kSize = N;
-  T& operator()(int i) { return cells_.at(Check(i)); }
-  const T& operator()(int i) const { return cells_.at(Check(i)); }
+  T& operator()(int i) { return cells_[Check(i)]; }
+  const T& operator()(int i) const { return cells_[Check(i)]; }
 
  private:
   static size_t Check(int i) {

@@ -11,13 +11,18 @@ namespace {
 std::string Format(int16_t v) { return std::to_string(v); }
 std::string Format(float v) { return FormatNumber(v); }
 std::string Format(const Cell& c) { return FormatCell(c); }
+// Printed as the wide cell of the same reading: empty, number or the marker.
+std::string Format(const ShortCell& c) {
+  if (c.IsBlank()) return FormatCell(Cell());
+  return FormatCell(c.IsNumber() ? Cell(c.Num()) : Cell(c.Text()));
+}
 
 std::string Format(const KingdomState& k) {
-  return "Army=" + Format(k.Army) + " ArmyFactor=" + Format(k.ArmyFactor) +
-         " ArmyBonus=" + Format(k.ArmyBonus) + " People=" + Format(k.People) +
-         " Weapons=" + Format(k.Weapons) + " Grain=" + Format(k.Grain) +
-         " Newcomers=" + Format(k.Newcomers) + " Wealth=" + Format(k.Wealth) +
-         " MarchStrength=" + Format(k.MarchStrength);
+  std::string out;
+#define QM_KINGDOM_FIELD(name, ...) out += (out.empty() ? "" : " ") + std::string(#name "=") + Format(k.name);
+  QUILLMERE_KINGDOM_STATE(QM_KINGDOM_FIELD)
+#undef QM_KINGDOM_FIELD
+  return out;
 }
 
 // One group of a two-dimensional table: "[n: a b c]".
@@ -42,8 +47,8 @@ std::string Format(const Table<T, N>& t) {
 }
 
 // A grid: one group per outer index (slot, chain) listing its inner cells.
-template <int Inner, int Outer>
-std::string Format(const Grid<Cell, Inner, Outer>& g) {
+template <typename T, int Inner, int Outer>
+std::string Format(const Grid<T, Inner, Outer>& g) {
   std::string out;
   for (int o = 1; o <= Outer; ++o) {
     std::string cells;
@@ -53,46 +58,9 @@ std::string Format(const Grid<Cell, Inner, Outer>& g) {
   return out;
 }
 
-// One line per field of GameState; a new field needs a new line here.
-#define QM_FIELD(name) DumpField{#name, [](const GameState& s) { return Format(s.name); }}
-constexpr DumpField kFields[] = {
-    QM_FIELD(GameMode),
-    QM_FIELD(CurrentSeason),
-    QM_FIELD(Player2Turn),
-    QM_FIELD(KingdomState1),
-    QM_FIELD(KingdomState2),
-    QM_FIELD(WallFlags),
-    QM_FIELD(SpyLevel1),
-    QM_FIELD(SpyLevel2),
-    QM_FIELD(Deck1),
-    QM_FIELD(Deck2),
-    QM_FIELD(CardState1),
-    QM_FIELD(CardState2),
-    QM_FIELD(DealPos1),
-    QM_FIELD(DealPos2),
-    QM_FIELD(HandCol),
-    QM_FIELD(HandRow),
-    QM_FIELD(GrabX),
-    QM_FIELD(GrabY),
-    QM_FIELD(Hand1),
-    QM_FIELD(Hand2),
-    QM_FIELD(Overlaps1),
-    QM_FIELD(Overlaps2),
-    QM_FIELD(ComputerChains),
-    QM_FIELD(InChain1),
-    QM_FIELD(InChain2),
-    QM_FIELD(Chains1),
-    QM_FIELD(Chains2),
-    QM_FIELD(ChainLen),
-    QM_FIELD(ChainScores1),
-    QM_FIELD(ChainScores2),
-    QM_FIELD(CastList1),
-    QM_FIELD(CastList2),
-    QM_FIELD(SpellQueue),
-    QM_FIELD(QueuePos),
-    QM_FIELD(SpellBusy),
-    QM_FIELD(ChosenKingdom),
-};
+// One line per field of GameState, in the record's order.
+#define QM_FIELD(name, ...) DumpField{#name, [](const GameState& s) { return Format(s.name); }},
+constexpr DumpField kFields[] = {QUILLMERE_GAME_STATE(QM_FIELD)};
 #undef QM_FIELD
 
 }  // namespace

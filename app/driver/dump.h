@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 
 namespace qm::driver {
 

@@ -186,7 +186,7 @@ void Session::Fs(const Command& c) {
   if (!w) return;
   Control* movie = Named((*w)[0]);
   if (movie == nullptr) return;
-  if (movie->Kind != ControlKind::Movie) return Error(movie->FullName() + " is not a movie");
+  if (movie->Design.kind != ControlKind::Movie) return Error(movie->FullName() + " is not a movie");
   if (!movie->ShownOnScreen()) return Error(movie->FullName() + " is not visible");
   EventArgs args;
   args.Command = (*w)[1];
@@ -203,8 +203,8 @@ void Session::Type(const Command& c) {
   NameAndText nt = SplitNameText(c.Rest);
   Control* box = Named(nt.Name);
   if (box == nullptr) return;
-  const bool editable = box->Kind == ControlKind::ComboBox ||
-                        (box->Kind == ControlKind::TextBox && !box->ReadOnly);
+  const bool editable = box->Design.kind == ControlKind::ComboBox ||
+                        (box->Design.kind == ControlKind::TextBox && !box->Design.readOnly);
   if (!editable) return Error(box->FullName() + " cannot be typed into");
   if (!box->ShownOnScreen()) return Error(box->FullName() + " is not visible");
   box->Text = nt.Text;
@@ -215,7 +215,7 @@ void Session::Select(const Command& c) {
   NameAndText nt = SplitNameText(c.Rest);
   Control* combo = Named(nt.Name);
   if (combo == nullptr) return;
-  if (combo->Kind != ControlKind::ComboBox) return Error(combo->FullName() + " is not a combo box");
+  if (combo->Design.kind != ControlKind::ComboBox) return Error(combo->FullName() + " is not a combo box");
   if (!combo->ShownOnScreen()) return Error(combo->FullName() + " is not visible");
   bool listed = false;
   for (const std::string& item : combo->Items) listed = listed || item == nt.Text;

@@ -9,7 +9,7 @@
 
 #include "app/driver/command.h"
 #include "app/driver/driver_platform.h"
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm::driver {
 

@@ -22,7 +22,7 @@ std::string ShowLine(const Control& c, const std::string& appPath) {
   line += " width=" + FormatNumber(c.Width);
   line += " height=" + FormatNumber(c.Height);
   line += " text=" + Quote(c.Text);
-  if (c.Kind == ControlKind::ListBox || c.Kind == ControlKind::ComboBox) {
+  if (c.Design.kind == ControlKind::ListBox || c.Design.kind == ControlKind::ComboBox) {
     line += " items=[";
     for (size_t i = 0; i < c.Items.size(); ++i) {
       if (i > 0) line += ',';
@@ -30,7 +30,7 @@ std::string ShowLine(const Control& c, const std::string& appPath) {
     }
     line += ']';
   }
-  if (c.Kind == ControlKind::Movie) {
+  if (c.Design.kind == ControlKind::Movie) {
     line += " movie=" + Quote(ScriptMoviePath(c.Movie, appPath));
     line += " playing=" + std::string(c.Playing ? "1" : "0");
   }

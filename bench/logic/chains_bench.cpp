@@ -1,30 +1,24 @@
 // One drop's rebuild: chains, scores and the spell book of a full hand.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <vector>
+
+#include "bench_game.h"
+#include "cards/card_table.h"
 #include "cards/chains.h"
-#include "cards/deck.h"
+#include "cards/deal_places.h"
 #include "cards/placement.h"
 
 namespace qm {
 namespace {
 
-class QuietPlatform : public Platform {
- public:
-  void MsgBox(const std::string&) override {}
-  void DoEvents() override {}
-  void WaitEvents() override {}
-  double Rnd() override { return 0.5; }
-  void Randomize() override {}
-  std::string AppPath() override { return "."; }
-};
-
 // Twelve cards in Spring: a staircase of four, two pairs, a three-card chain
 // and a lone card, so that every kind of spell is looked up.
 struct FullHand {
-  QuietPlatform platform;
-  Game game{platform};
+  bench::BenchGame hand{1};
+  Game& game = hand.game;
   FullHand() {
-    LoadDecks(game);
     game.s.CurrentSeason = 1;
     struct At { int card; double left, top; };
     const At places[] = {
@@ -59,6 +53,82 @@ void BM_CardDropFullHand(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CardDropFullHand);
+
+// A seeded hand of twelve cards laid out in the hand grid, and twelve drops
+// on it: a random hand card onto another one, or onto a random spot of the
+// bare panel.
+struct DropPlan {
+  struct Drop {
+    int Dragged;
+    int Onto;     // a hand card, or 0 for the panel at (X, Y)
+    double X, Y;
+  };
+  std::array<int, 12> Hand{};
+  std::array<Drop, 12> Drops{};
+};
+
+// Enough plans that no layout comes back before the branch predictor forgets it.
+std::vector<DropPlan> MakeDropPlans(int count) {
+  bench::SeededRandom random(11);
+  std::vector<DropPlan> plans(static_cast<size_t>(count));
+  for (DropPlan& plan : plans) {
+    std::array<int, kCardCount> deck{};
+    for (int i = 0; i < kCardCount; ++i) deck[static_cast<size_t>(i)] = i + 1;
+    for (int i = 0; i < 12; ++i) {  // the first twelve of a partial shuffle
+      const int j = i + random.Below(kCardCount - i);
+      std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(j)]);
+      plan.Hand[static_cast<size_t>(i)] = deck[static_cast<size_t>(i)];
+    }
+    for (DropPlan::Drop& d : plan.Drops) {
+      d.Dragged = plan.Hand[static_cast<size_t>(random.Below(12))];
+      const bool onCard = random.Below(3) != 0;
+      d.Onto = onCard ? plan.Hand[static_cast<size_t>(random.Below(12))] : 0;
+      d.X = random.Below(6000);
+      d.Y = random.Below(7200);
+    }
+  }
+  return plans;
+}
+
+void LayHand(Game& game, const DropPlan& plan) {
+  for (int card = 1; card <= kCardCount; ++card) game.s.CardState1(card) = 0;
+  for (int i = 0; i < 12; ++i) {
+    const int card = plan.Hand[static_cast<size_t>(i)];
+    game.s.CardState1(card) = 1;
+    const CardPlace place = GridCell(i % 4 + 1, i / 4);
+    game.w.Card[card].Left = place.Left;
+    game.w.Card[card].Top = place.Top;
+  }
+}
+
+// One drop per iteration through the drop handlers; every twelfth iteration
+// also lays out the next hand.
+void BM_CardDropVariedHands(benchmark::State& state) {
+  bench::BenchGame bench(1);
+  Game& game = bench.game;
+  game.s.CurrentSeason = 1;
+  const std::vector<DropPlan> plans = MakeDropPlans(2048);
+  size_t plan = 0;
+  size_t drop = 0;
+  LayHand(game, plans[plan]);
+  for (auto _ : state) {
+    const DropPlan::Drop& d = plans[plan].Drops[drop];
+    Control& dragged = game.w.Card[d.Dragged];
+    if (d.Onto != 0) {
+      CardDragDrop(game, game.w.Card[d.Onto], &dragged);
+    } else {
+      Deal1DragDrop(game, &dragged, d.X, d.Y);
+    }
+    benchmark::DoNotOptimize(game.w.SpellBook1List.Items.data());
+    if (++drop == 12) {
+      drop = 0;
+      plan = (plan + 1) % plans.size();
+      game.s.CurrentSeason = static_cast<int16_t>(plan % 4 + 1);
+      LayHand(game, plans[plan]);
+    }
+  }
+}
+BENCHMARK(BM_CardDropVariedHands);
 
 }  // namespace
 }  // namespace qm

@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "qt/movie_player.h"
 #include "qt/qt_platform.h"
 
@@ -38,7 +38,7 @@ void BM_MoviePlayback(benchmark::State& state) {
   qm::EventBridge bridge(game);
   qm::ViewContext ctx{bridge, {}};
   qm::Control c;
-  c.Kind = qm::ControlKind::Movie;
+  c.Design.kind = qm::ControlKind::Movie;
   c.Movie = m.file;
   c.Playing = true;
   c.Visible = true;

@@ -50,7 +50,7 @@ WidgetCount CountGameWidgets() {
   qm::StartUp(game);
   WidgetCount n;
   for (qm::Control* c : game.w.All()) {
-    if (c->Kind == qm::ControlKind::Menu || c->Kind == qm::ControlKind::MenuItem) continue;
+    if (c->Design.kind == qm::ControlKind::Menu || c->Design.kind == qm::ControlKind::MenuItem) continue;
     ++n.all;
     if (c->ShownOnScreen()) ++n.shown;
   }

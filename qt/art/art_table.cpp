@@ -60,4 +60,6 @@ const ArtEntry* FindArt(std::string_view control) {
   return nullptr;
 }
 
+std::span<const ArtEntry> ArtRows() { return kArt; }
+
 }  // namespace qm::art

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 
+#include <span>
 #include <string_view>
 
 namespace qm::art {
@@ -25,6 +26,8 @@ struct ArtEntry {
 
 // The row of a control, or null when the program draws no picture for it.
 const ArtEntry* FindArt(std::string_view control);
+// Every row.
+std::span<const ArtEntry> ArtRows();
 
 // The pictures that belong to no control.
 QImage PaintWindowIcon(QSize px);

@@ -39,4 +39,6 @@ const ControlLook* FindLook(std::string_view control) {
   return nullptr;
 }
 
+std::span<const ControlLook> LookRows() { return kLooks; }
+
 }  // namespace qm::art

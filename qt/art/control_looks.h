@@ -4,6 +4,7 @@
 // grows to hold its text. One row per control, by name.
 #include <QRgb>
 
+#include <span>
 #include <string_view>
 
 namespace qm::art {
@@ -18,5 +19,7 @@ struct ControlLook {
 
 // The row of a control, or null.
 const ControlLook* FindLook(std::string_view control);
+// Every row.
+std::span<const ControlLook> LookRows();
 
 }  // namespace qm::art

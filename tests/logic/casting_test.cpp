@@ -19,7 +19,7 @@ struct CastingTest : test::CardLayout, ::testing::Test {
   // heat spell ("Deadly Heat" from four cards on) and never fails.
   void FillHand(int player) {
     const int filler[] = {6, 10, 12, 18, 20, 24, 30, 36, 42, 46, 16, 48};
-    auto& state = CardsOf(game, player).CardState;
+    auto& state = SideOf(game, player).CardState;
     int inHand = 0;
     for (int card = 1; card <= 48; ++card) inHand += state(card) == 1;
     double left = -30000, top = -30000;
@@ -205,7 +205,7 @@ TEST_F(CastingTest, AnOverfullHandCastsAsItsFirstTwelveCards) {
     for (int card = 13; card <= 30; ++card) Lay(player, card, Apart(card), 0);
     ASSERT_NO_THROW(CollectSpells(game, player));
     EXPECT_EQ(Cast(player), twelve);
-    for (int card = 1; card <= 48; ++card) EXPECT_NE(CardsOf(game, player).CardState(card), 1) << card;
+    for (int card = 1; card <= 48; ++card) EXPECT_NE(SideOf(game, player).CardState(card), 1) << card;
   }
 }
 

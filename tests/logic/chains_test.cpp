@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,62 @@ TEST_F(ChainsTest, PlayersHaveTheirOwnTables) {
   EXPECT_EQ(ChainSlots(2, 1), (std::vector<int>{1, 2}));
   EXPECT_EQ(ChainSlots(1, 1), (std::vector<int>{1}));
   EXPECT_EQ(ChainSlots(1, 2), (std::vector<int>{2}));
+}
+
+// A rebuild works from the overlaps it found last; after any moves, in any
+// game and for either player, the lists must be those the rule gives afresh.
+std::vector<int> RuleOverlaps(Game& g, int player, int slot) {
+  PlayerSide pc = SideOf(g, player);
+  auto rect = [&](int s) {
+    const Control& c = pc.Cards[pc.Hand(s).Num()];
+    return std::array{c.Left, c.Top, c.Left + c.Width, c.Top + c.Height};
+  };
+  const auto [l, t, r, b] = rect(slot);
+  std::vector<int> out;
+  for (int j = 1; j <= 12; ++j) {
+    const auto [jl, jt, jr, jb] = rect(j);
+    bool inside = false;
+    for (double x : {jl, jr})
+      for (double y : {jt, jb}) inside = inside || (l < x && x < r && t < y && y < b);
+    if (j != slot && inside) out.push_back(j);
+  }
+  return out;
+}
+
+std::vector<int> TableOverlaps(Game& g, int player, int slot) {
+  PlayerSide pc = SideOf(g, player);
+  std::vector<int> out;
+  for (int p = 1; p <= 12 && !pc.Overlaps(p, slot).IsBlank(); ++p) out.push_back(pc.Overlaps(p, slot).Num());
+  return out;
+}
+
+TEST_F(ChainsTest, OverlapListsAfterAnyMovesAreThoseOfTheRule) {
+  test::GameFixture other;  // a second game on the same thread
+  LoadDecks(other.game);
+  Game* games[] = {&game, &other.game};
+  for (Game* g : games)
+    for (int player : {1, 2})
+      for (int card = 1; card <= 12; ++card) SideOf(*g, player).CardState(card) = 1;
+
+  std::mt19937 random(7);
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  for (int step = 0; step < 400; ++step) {
+    Game& g = *games[below(2)];
+    const int player = 1 + below(2);
+    // Coarse places, so that edges meet and Lefts coincide; now and then a
+    // smaller card, so that one lies inside another.
+    for (int moves = below(4); moves > 0; --moves) {
+      Control& c = SideOf(g, player).Cards[1 + below(12)];
+      c.Left = 100.0 * below(30);
+      c.Top = 100.0 * below(40);
+      const bool small = below(5) == 0;
+      c.Width = small ? 400 : 1230;
+      c.Height = small ? 600 : 1950;
+    }
+    FindChains(g, player);
+    for (int slot = 1; slot <= 12; ++slot)
+      ASSERT_EQ(TableOverlaps(g, player, slot), RuleOverlaps(g, player, slot)) << "step " << step << " slot " << slot;
+  }
 }
 
 }  // namespace

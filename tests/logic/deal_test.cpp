@@ -10,7 +10,7 @@
 #include "cards/card_table.h"
 #include "cards/deck.h"
 #include "game/events.h"
-#include "game/season_panels.h"
+#include "core/season_panels.h"
 #include "support/test_platform.h"
 
 namespace qm {
@@ -27,10 +27,10 @@ struct Look {
 struct DealTest : test::GameFixture, ::testing::Test {
   void SetUp() override { StartUp(game); }
 
-  PlayerCards Cards(int player) { return CardsOf(game, player); }
+  PlayerSide Cards(int player) { return SideOf(game, player); }
   Control& CardControl(int player, int card) { return Cards(player).Cards[card]; }
-  Control& DealPanel(int player) { return player == 1 ? w.Deal1 : w.Deal2; }
-  Control& Cast(int player) { return player == 1 ? w.CastSpell : w.CastSpell2; }
+  Control& DealPanel(int player) { return SideOf(game, player).DealPanel; }
+  Control& Cast(int player) { return SideOf(game, player).Cast; }
 
   void Proceed(int player, int season) {
     s.Player2Turn = player == 1 ? 0 : -1;
@@ -51,7 +51,7 @@ struct DealTest : test::GameFixture, ::testing::Test {
 
   // The cards of the current offer that the player can see, by place.
   std::vector<int> Offer(int player) {
-    PlayerCards pc = Cards(player);
+    PlayerSide pc = Cards(player);
     std::vector<int> v;
     for (int i = pc.DealPos; i <= pc.DealPos + 3 && i <= kCardCount; ++i)
       if (pc.Cards[pc.Deck(i)].Visible) v.push_back(pc.Deck(i));
@@ -93,7 +93,7 @@ struct DealTest : test::GameFixture, ::testing::Test {
     std::vector<int> shown;
     const bool bookBefore = w.player1SpellBook.Visible;
     for (int pick = 0; pick < 12; ++pick) {
-      PlayerCards pc = Cards(player);
+      PlayerSide pc = Cards(player);
       const int p = pc.DealPos;
       EXPECT_EQ(p, 1 + 4 * pick);
       const double places[4][2] = {{8500, 240}, {10000, 240}, {8500, 2400}, {10000, 2400}};
@@ -159,7 +159,7 @@ TEST_F(DealTest, AYearOfOffersShrinksAsTheHandsAreSpent) {
       EXPECT_EQ(Cards(player).DealPos, 1);
       EXPECT_TRUE(Cast(player).Visible);
       EXPECT_EQ(w.player1SpellBook.Visible, player == 1 || book);
-      PlayerCards pc = Cards(player);
+      PlayerSide pc = Cards(player);
       int placed = 0;
       for (int i = 1; i <= kCardCount; ++i) {
         const int card = pc.Deck(i);
@@ -248,7 +248,7 @@ TEST_F(DealTest, DeckOutOfStepWithTheSeasonStartsTheYearAfresh) {
       for (const Case& c : cases) {
         SCOPED_TRACE("player " + std::to_string(player) + " season " + std::to_string(season) + ": " + c.what);
         const int inDeck = std::clamp(kCardCount - 12 * (season - 1) + c.off, 0, kCardCount);
-        PlayerCards pc = Cards(player);
+        PlayerSide pc = Cards(player);
         for (int i = 1; i <= kCardCount; ++i) pc.CardState(pc.Deck(i)) = i <= inDeck ? 0 : -1;
         platform.Fixed = 0.9999;  // the fresh deck lies in order 1..48
         const int randomizes = platform.Randomizes;

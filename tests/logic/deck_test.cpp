@@ -19,7 +19,7 @@ namespace {
 
 std::vector<int> DeckOrder(Game& game, int player) {
   std::vector<int> v;
-  PlayerCards pc = CardsOf(game, player);
+  PlayerSide pc = SideOf(game, player);
   for (int i = 1; i <= kCardCount; ++i) v.push_back(pc.Deck(i));
   return v;
 }
@@ -56,7 +56,7 @@ struct DeckTest : test::GameFixture, ::testing::Test {
 
   // Leaves the player's year half played: cards out of the deck, the pointer on.
   void Dirty(int player) {
-    PlayerCards pc = CardsOf(game, player);
+    PlayerSide pc = SideOf(game, player);
     for (int n = 1; n <= kCardCount; ++n) pc.CardState(n) = static_cast<int16_t>(n % 3 - 1);
     std::swap(pc.Deck(1), pc.Deck(40));
     pc.DealPos = 29;
@@ -66,7 +66,7 @@ struct DeckTest : test::GameFixture, ::testing::Test {
 TEST_F(DeckTest, StartUpLaysOutBothDecksInOrder) {
   for (int player : {1, 2}) {
     SCOPED_TRACE(player);
-    PlayerCards pc = CardsOf(game, player);
+    PlayerSide pc = SideOf(game, player);
     EXPECT_EQ(DeckOrder(game, player), Identity());
     EXPECT_EQ(pc.DealPos, 1);
     const Control& tmpl = pc.Cards[0];
@@ -130,13 +130,13 @@ TEST_F(DeckTest, ShuffleFollowsTheDrawsAndStartsTheYear) {
       std::vector<int> sorted = deck;
       std::sort(sorted.begin(), sorted.end());
       EXPECT_EQ(sorted, Identity());
-      PlayerCards pc = CardsOf(game, player);
+      PlayerSide pc = SideOf(game, player);
       for (int n = 1; n <= kCardCount; ++n) EXPECT_EQ(pc.CardState(n), 0) << n;
       EXPECT_EQ(pc.DealPos, 1);
       EXPECT_EQ(platform.Draws.size(), 1u);
       // The other player's deck is not touched.
       EXPECT_EQ(DeckOrder(game, other), otherDeck);
-      EXPECT_EQ(CardsOf(game, other).DealPos, 29);
+      EXPECT_EQ(SideOf(game, other).DealPos, 29);
     }
   }
 }

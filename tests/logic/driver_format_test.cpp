@@ -53,7 +53,7 @@ TEST(DriverShow, LineCarriesPlaceTextAndTheKindsExtras) {
   Control card;
   card.Name = "Card";
   card.Index = 17;
-  card.Kind = ControlKind::Picture;
+  card.Design.kind = ControlKind::Picture;
   card.Left = 812.5;
   card.Top = -480;
   card.Width = 1230;
@@ -63,12 +63,12 @@ TEST(DriverShow, LineCarriesPlaceTextAndTheKindsExtras) {
 
   Control list;
   list.Name = "SpyList";
-  list.Kind = ControlKind::ListBox;
+  list.Design.kind = ControlKind::ListBox;
   list.Visible = true;
   list.Items = {"Gale", "Say \"no\""};
   EXPECT_EQ(ShowLine(list, "/opt/q"),
             "SpyList visible=1 left=0 top=0 width=0 height=0 text=\"\" items=[\"Gale\",\"Say \\\"no\\\"\"]");
-  list.Kind = ControlKind::ComboBox;
+  list.Design.kind = ControlKind::ComboBox;
   list.Items.clear();
   list.Text = "Rain";
   EXPECT_EQ(ShowLine(list, "/opt/q"),
@@ -76,7 +76,7 @@ TEST(DriverShow, LineCarriesPlaceTextAndTheKindsExtras) {
 
   Control movie;
   movie.Name = "SpellEarthTideEffect";
-  movie.Kind = ControlKind::Movie;
+  movie.Design.kind = ControlKind::Movie;
   movie.SetMovie("/opt/q/work/rain.swf");
   EXPECT_EQ(ShowLine(movie, "/opt/q"),
             "SpellEarthTideEffect visible=0 left=0 top=0 width=0 height=0 text=\"\" "

@@ -13,7 +13,7 @@ TEST(FormDesignTest, OnlyTheMainMenuIsUpAtStart) {
   EXPECT_EQ(w.Form1.Width, 11850);
   EXPECT_EQ(w.Form1.Height, 7845);
   for (Control* c : w.Form1.Children) {
-    if (c->Kind == ControlKind::Menu) continue;
+    if (c->Design.kind == ControlKind::Menu) continue;
     EXPECT_EQ(c->Visible, c == &w.MainMenu) << c->Name;
   }
 }
@@ -22,7 +22,7 @@ TEST(FormDesignTest, TopLevelStackingOrder) {
   Form w;
   std::vector<std::string> names;
   for (Control* c : w.Form1.Children)
-    if (c->Kind != ControlKind::Menu) names.push_back(c->Name);
+    if (c->Design.kind != ControlKind::Menu) names.push_back(c->Name);
   const std::vector<std::string> expected = {
       "stest",   "TradingPost", "GameOver", "WindMsgP", "WindMsg", "SpellBox",
       "Spelltest", "Command1",  "SpyReport", "Autumn",  "Summer",  "Winter",
@@ -65,7 +65,7 @@ TEST(FormDesignTest, FigureBoxesSitInTheCrossedFrames) {
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(boxes[i]->Top, tops[i]);
     EXPECT_EQ(boxes[i]->Left, 840);
-    EXPECT_EQ(boxes[i]->FontSize, 18);
+    EXPECT_EQ(boxes[i]->Design.font, 18);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "game/kingdom_figures.h"
+#include "core/kingdom_figures.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/turn_sequence.h"
 #include "support/card_layout.h"
 
 namespace qm {

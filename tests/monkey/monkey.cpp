@@ -29,7 +29,7 @@ constexpr std::array kWords = {"clicked", "march", "People", "Food", "Money", ""
 constexpr std::array kTexts = {"", "Gale", "Flood", "Thunder Storm", "Weeds", "Golem", "\r\n", "no such spell"};
 
 bool Editable(const Control& c) {
-  return c.Kind == ControlKind::ComboBox || (c.Kind == ControlKind::TextBox && !c.ReadOnly);
+  return c.Design.kind == ControlKind::ComboBox || (c.Design.kind == ControlKind::TextBox && !c.Design.readOnly);
 }
 
 // A text that is a whole number, read as one; nothing for any other text.
@@ -134,7 +134,7 @@ void Monkey::Act() {
 std::vector<Monkey::Reach> Monkey::Reachable(bool includeMenu) {
   std::vector<Reach> out;
   for (Control* c : game_.w.All()) {
-    if (!c->ShownOnScreen() || (!includeMenu && c->Kind == ControlKind::MenuItem)) continue;
+    if (!c->ShownOnScreen() || (!includeMenu && c->Design.kind == ControlKind::MenuItem)) continue;
     for (EventKind k : kPlayerEvents)
       if (FindHandler(*c, k) != nullptr) out.push_back({c, k});
   }
@@ -147,7 +147,7 @@ void Monkey::Legal() {
   if (game_.Dragging != nullptr && Chance(kDropChance)) {
     std::vector<Control*> shown;
     for (Control* c : game_.w.All())
-      if (c->ShownOnScreen() && c->Kind != ControlKind::Menu && c->Kind != ControlKind::MenuItem)
+      if (c->ShownOnScreen() && c->Design.kind != ControlKind::Menu && c->Design.kind != ControlKind::MenuItem)
         shown.push_back(c);
     return Drop(*shown[static_cast<size_t>(Below(static_cast<int>(shown.size())))], true);
   }
@@ -155,7 +155,7 @@ void Monkey::Legal() {
   if (reach.empty()) Fail("nothing on the screen takes the player's input");
   std::vector<int> weights;
   for (const Reach& r : reach)
-    weights.push_back(r.control->Kind == ControlKind::Button ? 6 : r.kind == EventKind::FSCommand ? 3 : 1);
+    weights.push_back(r.control->Design.kind == ControlKind::Button ? 6 : r.kind == EventKind::FSCommand ? 3 : 1);
   std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
   const Reach& r = reach[pick(rng_)];
   Fire(*r.control, r.kind);
@@ -195,7 +195,7 @@ void Monkey::Fire(Control& c, EventKind kind) {
       }
       break;
     case EventKind::Click:
-      if (c.Kind == ControlKind::ComboBox && !c.Items.empty()) {
+      if (c.Design.kind == ControlKind::ComboBox && !c.Items.empty()) {
         c.Text = c.Items[static_cast<size_t>(Below(static_cast<int>(c.Items.size())))];
         detail = " \"" + c.Text + "\"";
       }
@@ -223,7 +223,7 @@ void Monkey::Drop(Control& target, bool inside) {
 void Monkey::CheckHandRebuilt(int player) {
   GameState& s = game_.s;
   const Table<int16_t, 48>& state = player == 1 ? s.CardState1 : s.CardState2;
-  const Table<Cell, 12>& hand = player == 1 ? s.Hand1 : s.Hand2;
+  const Table<ShortCell, 12>& hand = player == 1 ? s.Hand1 : s.Hand2;
   int slot = 1;
   for (int card = 1; card <= kCardCount && slot <= 12; ++card) {
     if (state(card) != 1) continue;
@@ -268,7 +268,7 @@ void Monkey::Check() {
     const std::string who = std::to_string(player);
     const Table<int16_t, 48>& deck = player == 1 ? s.Deck1 : s.Deck2;
     const Table<int16_t, 48>& state = player == 1 ? s.CardState1 : s.CardState2;
-    const Table<Cell, 12>& hand = player == 1 ? s.Hand1 : s.Hand2;
+    const Table<ShortCell, 12>& hand = player == 1 ? s.Hand1 : s.Hand2;
     std::array<bool, kCardCount + 1> seen{};
     int inHand = 0;
     for (int i = 1; i <= kCardCount; ++i) {

@@ -79,7 +79,7 @@ TEST_F(ControlEventsTest, WidgetsStackAsTheModelDoes) {
     }
     std::vector<Control*> expected;
     for (Control* c : parent.Children)
-      if (c->Kind != ControlKind::Menu) expected.push_back(c);
+      if (c->Design.kind != ControlKind::Menu) expected.push_back(c);
     EXPECT_EQ(shown, expected) << parent.Name;
   };
   check(w.Form1);

@@ -74,12 +74,12 @@ TEST(CardPictures, AnUnreadableFileFallsBackToo) {
   f.write("not a bitmap");
   f.close();
   Control card;
-  card.Kind = ControlKind::Picture;
+  card.Design.kind = ControlKind::Picture;
   card.Index = 5;
   card.Width = 1230;
   card.Height = 1950;
-  card.PictureWidthPx = 80;
-  card.PictureHeightPx = 128;
+  card.Design.picW = 80;
+  card.Design.picH = 128;
   card.Picture = bad.toStdString();
   EXPECT_EQ(PictureOf(card, 2.0), art::CardFaceImage(5, QSize(160, 256)));
 }
@@ -112,10 +112,10 @@ TEST(CardPictures, OnlyARegularFileOfASaneSizeIsRead) {
                         {linked, 7, true}};
   auto cardOf = [](const std::string& path, int index) {
     Control card;
-    card.Kind = ControlKind::Picture;
+    card.Design.kind = ControlKind::Picture;
     card.Index = index;
-    card.PictureWidthPx = art::kCardPx.width();
-    card.PictureHeightPx = art::kCardPx.height();
+    card.Design.picW = art::kCardPx.width();
+    card.Design.picH = art::kCardPx.height();
     card.Picture = path;
     return card;
   };

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "qt/qt_platform.h"
 
 namespace qm {

@@ -108,7 +108,7 @@ TEST(MovieClock, AMovieViewDestroyedWhilePlayingIsNoLongerStepped) {
   ViewContext ctx{bridge, {}};
   Control a, b;
   for (Control* c : {&a, &b}) {
-    c->Kind = ControlKind::Movie;
+    c->Design.kind = ControlKind::Movie;
     c->Movie = "rain 4.swf";
     c->Playing = c->Visible = true;
     c->Width = 3000;

@@ -19,11 +19,11 @@ struct CardLayout : GameFixture {
     w.Deal2.Visible = true;
   }
 
-  Control& CardControl(int player, int card) { return player == 1 ? w.Card[card] : w.Card2[card]; }
+  Control& CardControl(int player, int card) { return SideOf(game, player).Cards[card]; }
 
   // The card goes into the player's hand with its top-left corner at (left, top).
   void Lay(int player, int card, double left, double top) {
-    CardsOf(game, player).CardState(card) = 1;
+    SideOf(game, player).CardState(card) = 1;
     Control& c = CardControl(player, card);
     c.Left = left;
     c.Top = top;
@@ -45,7 +45,7 @@ struct CardLayout : GameFixture {
   // The slots of the chain headed by slot h, in walk order; empty for "*".
   std::vector<int> ChainSlots(int player, int h) {
     std::vector<int> out;
-    PlayerChains pc = ChainsOf(game, player);
+    PlayerSide pc = SideOf(game, player);
     if (pc.Chains(1, h) == "*") return out;
     for (int p = 1; p <= 12 && !pc.Chains(p, h).IsBlank(); ++p) out.push_back(pc.Chains(p, h).Num());
     return out;
@@ -53,19 +53,19 @@ struct CardLayout : GameFixture {
   // The same chain as card numbers.
   std::vector<int> ChainCards(int player, int h) {
     std::vector<int> out;
-    for (int slot : ChainSlots(player, h)) out.push_back(ChainsOf(game, player).Hand(slot).Num());
+    for (int slot : ChainSlots(player, h)) out.push_back(SideOf(game, player).Hand(slot).Num());
     return out;
   }
-  bool Starred(int player, int h) { return ChainsOf(game, player).Chains(1, h) == "*"; }
+  bool Starred(int player, int h) { return SideOf(game, player).Chains(1, h) == "*"; }
   std::vector<int> OverlapList(int player, int slot) {
     std::vector<int> out;
-    PlayerChains pc = ChainsOf(game, player);
+    PlayerSide pc = SideOf(game, player);
     for (int p = 1; p <= 12 && !pc.Overlaps(p, slot).IsBlank(); ++p) out.push_back(pc.Overlaps(p, slot).Num());
     return out;
   }
   std::vector<int> HandList(int player) {
     std::vector<int> out;
-    for (int slot = 1; slot <= 12; ++slot) out.push_back(ChainsOf(game, player).Hand(slot).Num());
+    for (int slot = 1; slot <= 12; ++slot) out.push_back(SideOf(game, player).Hand(slot).Num());
     return out;
   }
 };

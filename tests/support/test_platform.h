@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm::test {
 

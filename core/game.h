@@ -3,7 +3,7 @@
 // Every handler of the game takes this context.
 #include <vector>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "ui/form.h"
 #include "ui/platform.h"
 
@@ -28,6 +28,9 @@ struct Game {
   // for the player: none of them runs again until it has returned.
   std::vector<void (*)(Game&, Control&, EventArgs&)> Running;
 };
+
+// Starts a manual drag of c (a card's press handler does this).
+inline void BeginDrag(Game& game, Control& c) { game.Dragging = &c; }
 
 // Program files live beside the program: AppPath + "/" + folder + "/" + name.
 std::string ProgramFile(Game& game, const std::string& folder, const std::string& name);

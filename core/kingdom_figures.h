@@ -2,7 +2,7 @@
 // The kingdom screen's ten figure boxes and the march movies.
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qm {
 
@@ -13,8 +13,6 @@ void StartMovie(Game& game, Control& movie, double left, double top, double widt
   movie.Width = width;
   movie.Height = height;
   movie.SetMovie(ProgramFile(game, "work", file));
-  movie.FrameNum = 1;
-  movie.Playing = true;
   movie.Visible = true;
 }
 

@@ -1,8 +1,7 @@
-#include "game/kingdom_figures.h"
+#include "core/kingdom_figures.h"
 
 #include <string>
 
-#include "game/events.h"
 #include "ui/int16.h"
 
 namespace qm {
@@ -67,19 +66,5 @@ void Player1MarchFSCommand(Game& game, const std::string& command) {
 void Player2marchFSCommand(Game& game, const std::string& command) {
   MarchFSCommand(game, 2, command);
 }
-
-namespace {
-
-const HandlerEntry kHandlers[] = {
-    {"Kingdom", EventKind::GotFocus, [](Game& g, Control&, EventArgs&) { KingdomGotFocus(g); }},
-    {"player1March", EventKind::FSCommand,
-     [](Game& g, Control&, EventArgs& a) { Player1MarchFSCommand(g, a.Command); }},
-    {"Player2march", EventKind::FSCommand,
-     [](Game& g, Control&, EventArgs& a) { Player2marchFSCommand(g, a.Command); }},
-};
-
-}  // namespace
-
-std::span<const HandlerEntry> KingdomHandlers() { return kHandlers; }
 
 }  // namespace qm

@@ -1,4 +1,4 @@
-#include "game/season_panels.h"
+#include "core/season_panels.h"
 
 namespace qm {
 

@@ -1,0 +1,42 @@
+#pragma once
+// One player's side of the game: every per-player table of the game state
+// and the controls that show that player's cards. The procedures both players
+// share take this view; a new per-player table is added here.
+#include <cstdint>
+
+#include "core/game.h"
+
+namespace qm {
+
+struct PlayerSide {
+  int Player;  // 1 or 2
+  KingdomState& Kingdom;
+  int16_t& SpyLevel;
+
+  // Cards and the deal.
+  decltype(GameState::Deck1)& Deck;            // deck position -> card number
+  decltype(GameState::CardState1)& CardState;  // card number -> 0 deck, 1 hand, -1 spent
+  int16_t& DealPos;
+
+  // Hand and chains.
+  decltype(GameState::Hand1)& Hand;
+  decltype(GameState::Overlaps1)& Overlaps;
+  decltype(GameState::InChain1)& InChain;
+  decltype(GameState::Chains1)& Chains;
+  decltype(GameState::ChainScores1)& ChainScores;
+
+  // Spells.
+  decltype(GameState::CastList1)& CastList;
+
+  // The player's card controls, deal panel, its Cast button, and the spell
+  // book (player 1's alone; null for player 2).
+  ControlArray& Cards;
+  Control& DealPanel;
+  Control& Cast;
+  Control* SpellBook;
+};
+
+// Player 1's side, or player 2's for any other value.
+PlayerSide SideOf(Game& game, int player);
+
+}  // namespace qm
