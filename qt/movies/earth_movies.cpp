@@ -1,6 +1,7 @@
 // The earth moving under a kingdom, and the tangle vine creeping over it.
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "qt/movies/movie_kit.h"
 
@@ -22,6 +23,11 @@ void Dust(QPainter& p, QPointF at, double s, double size, uint32_t seed) {
   }
 }
 
+// What a Dust at `at` of the given size may cover.
+QRectF DustBox(QPointF at, double size) {
+  return {at.x() - 2.4 * size - 1, at.y() - 1.84 * size - 1, 4.8 * size + 2, 2.08 * size + 2};
+}
+
 // A crack from `from` heading at `angle`, grown to the given share.
 QPainterPath Crack(QPointF from, double angle, double length, double grown, uint32_t seed) {
   QPainterPath crack(from);
@@ -35,7 +41,107 @@ QPainterPath Crack(QPointF from, double angle, double length, double grown, uint
   return crack;
 }
 
+// The cracks across the island, each grown as far as it has by second s.
+constexpr int kCracks = 7;
+constexpr double kCracksGrown = 0.15 * (kCracks - 1) + 1.4;  // when the last is done
+
+QPainterPath CrackAt(const QRectF& rim, uint32_t k, double grown) {
+  return Crack(rim.center() + QPointF(0, 18), k * 2 * std::numbers::pi / kCracks + Unit(k, 61), rim.width() * 0.45,
+               grown, k + 62);
+}
+
+void Cracks(QPainter& p, const QRectF& rim, double s) {
+  for (int i = 0; i < kCracks; ++i) {
+    const auto k = static_cast<uint32_t>(i);
+    const double grown = EaseOut((s - 0.15 * i) / 1.4);
+    if (grown <= 0) continue;
+    const QPainterPath crack = CrackAt(rim, k, grown);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(40, 24, 10, 230), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(crack);
+    p.setPen(QPen(QColor(200, 160, 110, 120), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(crack.translated(0.8, -1.4));
+  }
+}
+
+// Once grown, the cracks only shake with the ground: they are drawn once,
+// within the island's rim, at the screen's scale, and kept.
+struct KeptCracks {
+  QRectF rim;
+  double scale = 0;
+  QImage image;
+};
+KeptCracks keptCracks;
+
+const QImage& GrownCracks(const QRectF& rim, double scale) {
+  KeptCracks& k = keptCracks;
+  if (k.rim != rim || k.scale != scale) {
+    const QSize px(static_cast<int>(std::ceil(rim.width() * scale)), static_cast<int>(std::ceil(rim.height() * scale)));
+    k.image = QImage(px, QImage::Format_ARGB32_Premultiplied);
+    k.image.fill(Qt::transparent);
+    QPainter c(&k.image);
+    c.setRenderHint(QPainter::Antialiasing);
+    c.scale(scale, scale);
+    c.translate(-rim.topLeft());
+    QPainterPath land;
+    land.addEllipse(rim);
+    c.setClipPath(land);
+    Cracks(c, rim, kCracksGrown);
+    c.end();
+    k.rim = rim;
+    k.scale = scale;
+  }
+  return k.image;
+}
+
+// The ground's shake at second s; it is never more than kShake across.
+constexpr double kShake = 2.4;
+QPointF Shake(double s) {
+  const double shake = kShake * (0.6 + 0.4 * std::sin(s * 2.1));
+  return {std::sin(s * 47) * shake, std::cos(s * 61) * shake * 0.6};
+}
+
+// Where each grown crack runs, in two boxes, its start and its end; the
+// pens' width and their light edge's offset beside it.
+std::vector<QRectF> CrackBoxes(const QRectF& rim) {
+  std::vector<QRectF> boxes;
+  for (int i = 0; i < kCracks; ++i) {
+    const auto k = static_cast<uint32_t>(i);
+    const QPainterPath crack = CrackAt(rim, k, 1);
+    QPolygonF start, end;
+    for (int e = 0; e < crack.elementCount(); ++e) {
+      const QPointF at = crack.elementAt(e);
+      if (2 * e <= crack.elementCount()) start << at;
+      if (2 * e + 2 >= crack.elementCount()) end << at;
+    }
+    for (const QPolygonF& part : {start, end}) boxes.push_back(part.boundingRect().adjusted(-2.5, -3, 3, 2.5));
+  }
+  return boxes;
+}
+
+// A stone shaken loose: where it has fallen to by second s, and how far
+// through its fall it is.
+constexpr int kStones = 10;
+struct Stone {
+  QPointF at;
+  double life, size;
+};
+Stone StoneAt(const QRectF& rim, uint32_t k, double s) {
+  const double life = std::fmod(s * 0.9 + Unit(k, 63), 1.0);
+  return {QPointF(rim.left() + rim.width() * Unit(k, 64), rim.top() - 10 + life * life * (rim.height() * 0.9)), life,
+          3 + 3 * Unit(k, 66)};
+}
+
+// The dust rising over the island, from kDustClouds places.
+constexpr int kDustClouds = 6;
+constexpr double kQuakeDust = 14;
+QPointF QuakeDustAt(const QRectF& rim, uint32_t k) {
+  return {rim.left() + rim.width() * (0.15 + 0.7 * Unit(k, 67)), rim.center().y() + rim.height() * 0.3 * Unit(k, 68)};
+}
+
 }  // namespace
+
+void ReleaseEarthquake() { keptCracks = KeptCracks(); }
 
 void PaintEarthTide(QPainter& p, const QRectF& r, const MovieTime& t) {
   {
@@ -76,48 +182,64 @@ void PaintEarthquake(QPainter& p, const QRectF& r, const MovieTime& t) {
     const double s = t.Seconds();
     const QRectF rim = IslandRim(t, kKingdomSize);
     // Everything drawn here shakes with the ground.
-    const double shake = 2.4 * (0.6 + 0.4 * std::sin(s * 2.1));
-    p.translate(std::sin(s * 47) * shake, std::cos(s * 61) * shake * 0.6);
-    QPainterPath land;
-    land.addEllipse(rim);
-    p.setClipPath(land);
-    for (int i = 0; i < 7; ++i) {
-      const auto k = static_cast<uint32_t>(i);
-      const double grown = EaseOut((s - 0.15 * i) / 1.4);
-      if (grown <= 0) continue;
-      const QPainterPath crack =
-          Crack(rim.center() + QPointF(0, 18), i * 2 * std::numbers::pi / 7 + Unit(k, 61), rim.width() * 0.45, grown, k + 62);
-      p.setBrush(Qt::NoBrush);
-      p.setPen(QPen(QColor(40, 24, 10, 230), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      p.drawPath(crack);
-      p.setPen(QPen(QColor(200, 160, 110, 120), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      p.drawPath(crack.translated(0.8, -1.4));
+    p.translate(Shake(s));
+    if (s >= kCracksGrown) {
+      DrawOnScreenPixels(p, rim, GrownCracks(rim, DeviceScale(p)));
+    } else {
+      QPainterPath land;
+      land.addEllipse(rim);
+      p.setClipPath(land);
+      Cracks(p, rim, s);
+      p.setClipping(false);
     }
-    p.setClipping(false);
     // Stones shaken loose tumble down.
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kStones; ++i) {
       const auto k = static_cast<uint32_t>(i);
-      const double life = std::fmod(s * 0.9 + Unit(k, 63), 1.0);
-      const QPointF at(rim.left() + rim.width() * Unit(k, 64), rim.top() - 10 + life * life * (rim.height() * 0.9));
+      const Stone stone = StoneAt(rim, k, s);
       p.save();
-      p.translate(at);
-      p.rotate(life * 400 * (Unit(k, 65) - 0.5));
+      p.translate(stone.at);
+      p.rotate(stone.life * 400 * (Unit(k, 65) - 0.5));
       QPolygonF rock;
-      const double sz = 3 + 3 * Unit(k, 66);
+      const double sz = stone.size;
       rock << QPointF(-sz, -sz * 0.4) << QPointF(-sz * 0.2, -sz) << QPointF(sz, -sz * 0.3) << QPointF(sz * 0.6, sz * 0.7)
            << QPointF(-sz * 0.7, sz * 0.6);
       p.setPen(QPen(QColor(60, 56, 50), 0.8));
-      p.setBrush(QColor(130, 122, 110, static_cast<int>(255 * (1 - life * 0.5))));
+      p.setBrush(QColor(130, 122, 110, static_cast<int>(255 * (1 - stone.life * 0.5))));
       p.drawPolygon(rock);
       p.restore();
     }
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kDustClouds; ++i) {
       const auto k = static_cast<uint32_t>(i);
-      Dust(p, QPointF(rim.left() + rim.width() * (0.15 + 0.7 * Unit(k, 67)), rim.center().y() + rim.height() * 0.3 * Unit(k, 68)),
-           s, 14, k + 69);
+      Dust(p, QuakeDustAt(rim, k), s, kQuakeDust, k + 69);
     }
   }
   ClickHint(p, r, t);
+}
+
+std::span<const QRectF> EarthquakeChanges(const MovieTime& t) {
+  // Once the cracks are grown, the island between them lies still: only
+  // the cracks shaking, the stones, the dust and the hint change.
+  const double before = (t.tick - 1) / double(kFramesPerSecond), s = t.Seconds();
+  if (before < kCracksGrown) return {};
+  const QRectF rim = IslandRim(t, kKingdomSize);
+  // The ground's shake at most, and the pens and smoothing round each part.
+  const double dx = kShake + 2.5, dy = kShake * 0.6 + 2.5;
+  static std::vector<QRectF> changes;
+  changes.clear();
+  auto add = [&](const QRectF& box) { changes.push_back(ShareOf(box.adjusted(-dx, -dy, dx, dy), kKingdomSize)); };
+  for (const QRectF& box : CrackBoxes(rim)) add(box & rim);
+  for (int i = 0; i < kStones; ++i) {
+    const auto k = static_cast<uint32_t>(i);
+    const Stone was = StoneAt(rim, k, before), now = StoneAt(rim, k, s);
+    const double reach = now.size * 1.1 + 1;  // the rock's farthest corner, any way up
+    const QRectF box(now.at - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+    // A stone that has fallen its way starts again at the top.
+    if (now.life >= was.life) add(box | box.translated(was.at - now.at));
+    else add(box), add(box.translated(was.at - now.at));
+  }
+  for (int i = 0; i < kDustClouds; ++i) add(DustBox(QuakeDustAt(rim, static_cast<uint32_t>(i)), kQuakeDust));
+  changes.push_back(ClickHintShare(t));
+  return changes;
 }
 
 void PaintTangleVine(QPainter& p, const QRectF& r, const MovieTime& t) {

@@ -242,7 +242,7 @@ std::span<const QRectF> IntroChanges(const MovieTime& t) {
   const double s = t.Seconds(), before = (t.tick - 1) / double(kFramesPerSecond);
   if (held.scale == 0 || before < 2.5) return {};
   static std::array<QRectF, 3> changes;
-  auto share = [](const QRectF& d) { return QRectF(d.x() / kW, d.y() / kH, d.width() / kW, d.height() / kH); };
+  auto share = [](const QRectF& d) { return kit::ShareOf(d, {kW, kH}); };
   size_t n = 0;
   changes[n++] = share(held.promptRect);
   for (double at : {before, s}) {

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -77,28 +78,71 @@ double CaptionUnits(const QRectF& r, const MovieTime& t, QSizeF design) {
   return r.height() > 0 ? onScreen * design.height() / r.height() : art::kCaptionPx;
 }
 
+namespace {
+
+struct Hint {
+  double px;  // its words' size
+  QRectF pill;
+};
+
+Hint HintAt(const QRectF& r, const MovieTime& t, const QString& text) {
+  const double px = CaptionUnits(r, t, r.size()) * 1.1;
+  // The words are measured once for as long as they and their size last;
+  // a movie's hint is both drawn and found at two sizes.
+  struct Measured {
+    double px = 0;
+    QString text;
+    QSizeF size;
+  };
+  static std::array<Measured, 2> measured;
+  static size_t next = 0;
+  auto it = std::find_if(measured.begin(), measured.end(),
+                         [&](const Measured& m) { return m.px == px && m.text == text; });
+  if (it == measured.end()) {
+    const QFontMetricsF fm(art::SansFont(px, true));
+    it = measured.begin() + static_cast<std::ptrdiff_t>(next);
+    next = (next + 1) % measured.size();
+    *it = {px, text, QSizeF(fm.horizontalAdvance(text) + px * 1.4, fm.height() + px * 0.35)};
+  }
+  const QSizeF size = it->size;
+  return {px, QRectF(r.center().x() - size.width() / 2, r.bottom() - size.height() - px * 0.5, size.width(),
+                     size.height())};
+}
+
+// The hint's rim: at least a pixel wide.
+double RimWidth(double px) { return std::max(1.0, px / 10); }
+
+}  // namespace
+
 void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t, const QString& text) {
   const double in = Smooth((t.Seconds() - 0.8) / 0.6);
   if (in <= 0) return;
   // Light on an opaque dark pill, so that it reads over any movie; only
   // its rim pulses.
   const double pulse = 0.5 + 0.5 * std::sin(t.Seconds() * 2.4);
-  const double px = CaptionUnits(r, t, r.size()) * 1.1;
-  const QFont font = art::SansFont(px, true);
-  const QFontMetricsF fm(font);
-  const QSizeF size(fm.horizontalAdvance(text) + px * 1.4, fm.height() + px * 0.35);
-  const QRectF pill(r.center().x() - size.width() / 2, r.bottom() - size.height() - px * 0.5, size.width(),
-                    size.height());
+  const Hint hint = HintAt(r, t, text);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setOpacity(in);
-  p.setPen(QPen(QColor(255, 226, 150, static_cast<int>(110 + 120 * pulse)), std::max(1.0, px / 10)));
+  p.setPen(QPen(QColor(255, 226, 150, static_cast<int>(110 + 120 * pulse)), RimWidth(hint.px)));
   p.setBrush(kHintPill);
-  p.drawRoundedRect(pill, size.height() / 2, size.height() / 2);
-  p.setFont(font);
+  p.drawRoundedRect(hint.pill, hint.pill.height() / 2, hint.pill.height() / 2);
+  p.setFont(art::SansFont(hint.px, true));
   p.setPen(kHintInk);
-  p.drawText(pill, Qt::AlignCenter, text);
+  p.drawText(hint.pill, Qt::AlignCenter, text);
   p.restore();
+}
+
+QRectF ClickHintShare(const MovieTime& t, const QString& text) {
+  if (t.place.isEmpty()) return {0, 0, 1, 1};
+  // The hint keeps its size on the screen whatever the movie's: laid out
+  // over the movie at twice its design size, it lies where it would at the
+  // board's scale, give or take its words' rounding, which the margin holds.
+  const QRectF r(QPointF(0, 0), t.place.size() * 2);
+  const Hint hint = HintAt(r, t, text);
+  const double margin = RimWidth(hint.px) + 2;
+  const QRectF rim = hint.pill.adjusted(-margin - hint.pill.width() * 0.05, -margin, margin + hint.pill.width() * 0.05, margin);
+  return {rim.x() / r.width(), rim.y() / r.height(), rim.width() / r.width(), rim.height() / r.height()};
 }
 
 void Wash(QPainter& p, QSizeF design, QColor colour) {
@@ -233,6 +277,24 @@ QPainterPath WaterBody(double left, double right, double level, double bottom, d
   water.lineTo(right, bottom);
   water.closeSubpath();
   return water;
+}
+
+void HairStrokes(QPainter& p, const QPainterPath& path, QColor colour, double width, QPointF across) {
+  const double scale = DeviceScale(p);
+  const int lines = std::max(1, static_cast<int>(std::lround(width * scale)));
+  QPen hair(colour, 1, Qt::SolidLine, Qt::FlatCap);
+  hair.setCosmetic(true);
+  p.save();
+  p.setPen(hair);
+  p.setBrush(Qt::NoBrush);
+  // Side by side round the stroke's middle.
+  const QPointF step = across / scale;
+  p.translate(-step * (lines - 1) / 2.0);
+  for (int i = 0; i < lines; ++i) {
+    if (i > 0) p.translate(step);
+    p.drawPath(path);
+  }
+  p.restore();
 }
 
 void Precipitation(QPainter& p, const QRectF& area, int count, double seconds, double speed, double slant,

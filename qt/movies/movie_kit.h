@@ -50,6 +50,13 @@ QPointF IslandFocus(const MovieTime& t, QSizeF design);
 // The island's rim as an ellipse round that middle, in the same units.
 QRectF IslandRim(const MovieTime& t, QSizeF design);
 
+// box, in a movie's design units, as a share of the movie (0..1 across and
+// down): the terms a movie's changes are given in.
+inline QRectF ShareOf(const QRectF& box, QSizeF design) {
+  return {box.x() / design.width(), box.y() / design.height(), box.width() / design.width(),
+          box.height() / design.height()};
+}
+
 // Whether any of r (in the painter's units) is being drawn: what lies
 // wholly outside the painter's clip need not be drawn at all.
 inline bool Exposed(const QPainter& p, const QRectF& r) {
@@ -72,6 +79,10 @@ inline constexpr QColor kHintPill{20, 17, 34};
 inline constexpr QColor kHintInk{255, 246, 220};
 void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t,
                const QString& text = QStringLiteral("click to continue"));
+// Where that hint lies once faded in, as a share of the movie (0..1 across
+// and down), with room for its rim; all of it when the movie's place is not
+// known.
+QRectF ClickHintShare(const MovieTime& t, const QString& text = QStringLiteral("click to continue"));
 
 // A soft shadow or glow over the middle of the canvas, fading out well
 // before its edges, so that the movie's bounds never show.
@@ -86,6 +97,11 @@ void Flame(QPainter& p, QPointF base, double width, double height, double phase)
 // A body of water from a wavy surface at `level` down to `bottom`.
 QPainterPath WaterBody(double left, double right, double level, double bottom, double amplitude,
                        double wavelength, double phase);
+// Strokes `path` `width` units wide as hair-thin lines of the screen's own
+// pixel, the quick kind: as many as the width covers, each a pixel along
+// `across` (a unit step) from the last. Worth it for thin strokes drawn
+// every frame, made of straight steps.
+void HairStrokes(QPainter& p, const QPainterPath& path, QColor colour, double width, QPointF across);
 // Falling streaks: rain (or snow, with round flakes) across `area`.
 void Precipitation(QPainter& p, const QRectF& area, int count, double seconds, double speed,
                    double slant, QColor colour, double length, bool flakes, uint32_t seed);

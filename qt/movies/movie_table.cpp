@@ -12,7 +12,7 @@ constexpr int kSpellFrames = 4 * kFramesPerSecond;
 constexpr std::span<const MovieCue> kNoCues;
 
 // Columns: file name, frames in one loop, backdrop, painter, click, cues,
-// and for the shell's movies what changes and what they let go of.
+// what changes (where not all of it) and what they let go of.
 // The spell movies' names are the game's own, spaces and spelling included.
 // clang-format off
 constexpr std::array<MovieSpec, 29> kMovies{{
@@ -25,8 +25,8 @@ constexpr std::array<MovieSpec, 29> kMovies{{
     {"rain 4.swf",          kSpellFrames,         nullptr, PaintRain,           ClickedOnClick, kNoCues},
     {"heavy rain 4.swf",    kSpellFrames,         nullptr, PaintHeavyRain,      ClickedOnClick, kNoCues},
     {"blizzard 2.swf",      kSpellFrames,         nullptr, PaintBlizzard,       ClickedOnClick, kNoCues},
-    {"whirlwindsmall.swf",  kWhirlwindFrames,     nullptr, PaintWhirlwind,      ClickWhirlwind, kWhirlwindCues},
-    {"whirlwind7.swf",      kWhirlwindFrames,     nullptr, PaintTornado,        ClickWhirlwind, kWhirlwindCues},
+    {"whirlwindsmall.swf",  kWhirlwindFrames,     nullptr, PaintWhirlwind,      ClickWhirlwind, kWhirlwindCues, WhirlwindChanges},
+    {"whirlwind7.swf",      kWhirlwindFrames,     nullptr, PaintTornado,        ClickWhirlwind, kWhirlwindCues, TornadoChanges},
     // Fire.
     {"fire 8.swf",          kSpellFrames,         nullptr, PaintFire,           ClickedOnClick, kNoCues},
     {"drought 1.swf",       kSpellFrames,         nullptr, PaintDrought,        ClickedOnClick, kNoCues},
@@ -35,7 +35,7 @@ constexpr std::array<MovieSpec, 29> kMovies{{
     {"flash flood 4.swf",   kSpellFrames,         nullptr, PaintFlashFlood,     ClickedOnClick, kNoCues},
     // Earth and growth.
     {"earth tide 3.swf",    kSpellFrames,         nullptr, PaintEarthTide,      ClickedOnClick, kNoCues},
-    {"eq 2.swf",            kSpellFrames,         nullptr, PaintEarthquake,     ClickedOnClick, kNoCues},
+    {"eq 2.swf",            kSpellFrames,         nullptr, PaintEarthquake,     ClickedOnClick, kNoCues, EarthquakeChanges, ReleaseEarthquake},
     {"tangle vine  2.swf",  kSpellFrames,         nullptr, PaintTangleVine,     ClickedOnClick, kNoCues},
     // Walls.
     {"wall build 4.swf",    kSpellFrames,         nullptr, PaintStoneWall,      ClickedOnClick, kNoCues},

@@ -99,6 +99,8 @@ inline constexpr int kWhirlwindFrames = 6 * kFramesPerSecond;
 extern const MovieCue kWhirlwindCues[3];
 void PaintWhirlwind(QPainter& p, const QRectF& r, const MovieTime& t);
 void PaintTornado(QPainter& p, const QRectF& r, const MovieTime& t);
+std::span<const QRectF> WhirlwindChanges(const MovieTime& t);
+std::span<const QRectF> TornadoChanges(const MovieTime& t);
 const char* ClickWhirlwind(const MovieTime& t, QPointF pos);
 
 // Fire.
@@ -112,6 +114,8 @@ void PaintFlashFlood(QPainter& p, const QRectF& r, const MovieTime& t);
 // Earth and growth.
 void PaintEarthTide(QPainter& p, const QRectF& r, const MovieTime& t);
 void PaintEarthquake(QPainter& p, const QRectF& r, const MovieTime& t);
+std::span<const QRectF> EarthquakeChanges(const MovieTime& t);
+void ReleaseEarthquake();
 void PaintTangleVine(QPainter& p, const QRectF& r, const MovieTime& t);
 
 // Walls raised round a kingdom.

@@ -35,6 +35,7 @@ struct Target {
 };
 constexpr std::array<Target, 3> kTargets{{{86, "People"}, {172, "Grain"}, {258, "Buildings"}}};
 constexpr double kMedallionY = 322, kMedallionR = 22;
+constexpr int kGlowPeak = 230;  // the glow's alpha at its middle, at its brightest
 
 struct Offer {
   int index = -1;       // the target on offer; -1 before the first
@@ -121,26 +122,48 @@ const QImage& Medallion(size_t i, bool lit, double scale) {
   return k.image;
 }
 
+const QString kStrikeHint = QStringLiteral("click to strike");
+
+// The lit disc's radius, and the glow's round it.
+constexpr double kLitR = kMedallionR * 1.12, kGlowR = kLitR * 2.1;
+
+// The glow round target i when it is on offer, with a unit's margin.
+QRectF GlowBox(size_t i) {
+  const double half = kGlowR + 1;
+  return {kTargets[i].x - half, kMedallionY - half, 2 * half, 2 * half};
+}
+
+// The glow at its brightest; it pulses by being drawn fainter. Kept at the
+// screen's scale.
+const QImage& Glow(double scale) {
+  static double keptScale = 0;
+  static QImage kept;
+  if (keptScale != scale) {
+    const int side = static_cast<int>(std::ceil(2 * kGlowR * scale));
+    kept = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    kept.fill(Qt::transparent);
+    QPainter g(&kept);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.scale(side / (2 * kGlowR), side / (2 * kGlowR));
+    QRadialGradient glow(QPointF(kGlowR, kGlowR), kGlowR);
+    glow.setColorAt(0, QColor(255, 220, 120, kGlowPeak));
+    glow.setColorAt(1, QColor(255, 220, 120, 0));
+    g.setPen(Qt::NoPen);
+    g.setBrush(glow);
+    g.drawEllipse(QPointF(kGlowR, kGlowR), kGlowR, kGlowR);
+    g.end();
+    keptScale = scale;
+  }
+  return kept;
+}
+
 // textPx: the names' size, in the movie's units.
 void Medallions(QPainter& p, const Offer& offer, double s, double textPx) {
   const double scale = DeviceScale(p);
   for (size_t i = 0; i < kTargets.size(); ++i) {
     const bool lit = static_cast<int>(i) == offer.index;
-    const double r = kMedallionR * (lit ? 1.12 : 0.92);
+    const double r = lit ? kLitR : kMedallionR * 0.92;
     const QPointF c(kTargets[i].x, kMedallionY);
-    if (lit) {
-      const double pulse = 0.5 + 0.5 * std::sin(s * 6);
-      QRadialGradient glow(c, r * 2.1);
-      glow.setColorAt(0, QColor(255, 220, 120, static_cast<int>(150 + 80 * pulse)));
-      glow.setColorAt(1, QColor(255, 220, 120, 0));
-      p.setPen(Qt::NoPen);
-      p.setBrush(glow);
-      p.drawEllipse(c, r * 2.1, r * 2.1);
-    }
-    p.setOpacity(lit ? 1.0 : 0.55);
-    const double half = r + 2;
-    p.drawImage(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), Medallion(i, lit, scale));
-    p.setOpacity(1);
     // The name below, in an opaque dark tag so that it reads over any
     // picture; the one on offer in gold and a little larger.
     const QFont font = art::SansFont(textPx * (lit ? 1.1 : 1.0), true);
@@ -148,6 +171,16 @@ void Medallions(QPainter& p, const Offer& offer, double s, double textPx) {
     const QFontMetricsF fm(font);
     const QSizeF size(std::max(60.0, fm.horizontalAdvance(name) + textPx), fm.height() + 2);
     const QRectF tag(c.x() - size.width() / 2, c.y() + r + 3, size.width(), size.height());
+    if (!Exposed(p, GlowBox(i) | tag.adjusted(-1, -1, 1, 1))) continue;
+    if (lit) {
+      const double pulse = 0.5 + 0.5 * std::sin(s * 6);
+      p.setOpacity((150 + 80 * pulse) / kGlowPeak);
+      DrawOnScreenPixels(p, GlowBox(i).adjusted(1, 1, -1, -1), Glow(scale));
+    }
+    p.setOpacity(lit ? 1.0 : 0.55);
+    const double half = r + 2;
+    p.drawImage(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), Medallion(i, lit, scale));
+    p.setOpacity(1);
     p.setPen(lit ? QPen(QColor(255, 226, 140), 1) : Qt::NoPen);
     p.setBrush(kHintPill);
     p.drawRoundedRect(tag, size.height() / 2, size.height() / 2);
@@ -169,26 +202,59 @@ constexpr Fury kFierce{120, 1.5, 34, QColor(104, 90, 84, 225), QColor(46, 36, 36
 
 double FunnelWidth(const Fury& f, double k) { return f.width * std::pow(1 - k, 1.5) + 5; }
 
-void Funnel(QPainter& p, const Fury& f, double s, double tipX) {
-  const double topY = 34;
-  const double topX = kW / 2 + std::sin(s * 0.5) * 30;
-  constexpr int kRings = 28;
-  auto centre = [&](double k) {
+constexpr double kTopY = 34;  // where the funnel leaves its cloud
+constexpr int kRings = 28;
+
+// Where the funnel stands at second s: its axis sways from the cloud down
+// to its tip.
+struct Column {
+  double s, topX, tipX;
+  Column(double seconds, double tip) : s(seconds), topX(kW / 2 + std::sin(seconds * 0.5) * 30), tipX(tip) {}
+  QPointF Centre(double k) const {
     const double sway = std::sin(s * 1.6 + k * 3.5) * 16 * std::sin(k * std::numbers::pi);
-    return QPointF(topX + (tipX - topX) * k * k + sway, topY + (kTipY - topY) * k);
+    return {topX + (tipX - topX) * k * k + sway, kTopY + (kTipY - kTopY) * k};
+  }
+};
+
+// The dust where a funnel touches down, over a unit circle squeezed to its
+// size when drawn; kept at the screen's scale, for each kind of funnel.
+const QImage& Dust(const Fury& f, double scale) {
+  struct Kept {
+    double width = 0, scale = 0;
+    QImage image;
   };
+  static Kept kept[2];
+  Kept& k = kept[f.lightning ? 1 : 0];
+  if (k.width != f.width || k.scale != scale) {
+    const double w = f.width * 0.55, h = f.width * 0.2;
+    k.image = QImage(static_cast<int>(std::ceil(2 * w * scale)), static_cast<int>(std::ceil(2 * h * scale)),
+                     QImage::Format_ARGB32_Premultiplied);
+    k.image.fill(Qt::transparent);
+    QPainter d(&k.image);
+    d.setRenderHint(QPainter::Antialiasing);
+    d.scale(k.image.width() / 2.0, k.image.height() / 2.0);
+    d.translate(1, 1);
+    QRadialGradient dust(QPointF(0, 0), 1);
+    dust.setColorAt(0, QColor(150, 120, 90, 150));
+    dust.setColorAt(1, QColor(150, 120, 90, 0));
+    d.setPen(Qt::NoPen);
+    d.setBrush(dust);
+    d.drawEllipse(QPointF(0, 0), 1, 1);
+    d.end();
+    k.width = f.width;
+    k.scale = scale;
+  }
+  return k.image;
+}
+
+void Funnel(QPainter& p, const Fury& f, const Column& col) {
+  const double s = col.s, topX = col.topX, tipX = col.tipX;
+  auto centre = [&](double k) { return col.Centre(k); };
 
   // Dust thrown up where it touches down.
-  QRadialGradient dust(QPointF(0, 0), 1);
-  dust.setColorAt(0, QColor(150, 120, 90, 150));
-  dust.setColorAt(1, QColor(150, 120, 90, 0));
-  p.save();
-  p.translate(tipX, kTipY);
-  p.scale(f.width * 0.55, f.width * 0.2);
-  p.setPen(Qt::NoPen);
-  p.setBrush(dust);
-  p.drawEllipse(QPointF(0, 0), 1, 1);
-  p.restore();
+  const double dustW = f.width * 0.55, dustH = f.width * 0.2;
+  DrawOnScreenPixels(p, QRectF(tipX - dustW, kTipY - dustH, 2 * dustW, 2 * dustH),
+                     Dust(f, DeviceScale(p)));
 
   // The body: one outline down the left side and up the right.
   QPainterPath body;
@@ -209,21 +275,29 @@ void Funnel(QPainter& p, const Fury& f, double s, double tipX) {
   shade.setColorAt(0, f.edge);
   shade.setColorAt(0.45, f.body);
   shade.setColorAt(1, f.edge);
-  p.setPen(QPen(f.edge.darker(140), 1.2));
+  p.setPen(Qt::NoPen);
   p.setBrush(shade);
   p.drawPath(body);
+  // Its outline runs mostly up and down: its hairs lie side by side across.
+  HairStrokes(p, body, f.edge.darker(140), 1.2, QPointF(1, 0));
 
-  // Bands of wind turning round it, on its near side.
-  p.setBrush(Qt::NoBrush);
+  // Bands of wind turning round it, on its near side, drawn in one go.
+  QPainterPath bands;
   for (int i = 1; i < kRings; i += 2) {
     const double k = double(i) / (kRings - 1);
     const QPointF c = centre(k);
     const double w = FunnelWidth(f, k);
-    const QRectF ring(c.x() - w, c.y() - w * 0.18, 2 * w, w * 0.36);
     const double start = 180 + std::fmod(s * f.spin * 360 + i * 47, 180);
-    p.setPen(QPen(QColor(240, 236, 228, 120), 1.3, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(ring, static_cast<int>(start * 16), static_cast<int>(std::min(70.0, 360 - start) * 16));
+    const double sweep = std::min(70.0, 360 - start);
+    const int steps = std::max(1, static_cast<int>(std::ceil(sweep / 5)));
+    for (int j = 0; j <= steps; ++j) {
+      const double a = (start + sweep * j / steps) * std::numbers::pi / 180;
+      const QPointF at(c.x() + w * std::cos(a), c.y() - w * 0.18 * std::sin(a));
+      if (j == 0) bands.moveTo(at);
+      else bands.lineTo(at);
+    }
   }
+  HairStrokes(p, bands, QColor(240, 236, 228, 120), 1.3, QPointF(0, 1));
 
   // Debris whirling round the lower funnel; what passes behind is smaller.
   for (int j = 0; j < f.debris; ++j) {
@@ -259,23 +333,71 @@ void Funnel(QPainter& p, const Fury& f, double s, double tipX) {
   }
 }
 
+// The parts of the board the funnel covers at one moment: its cloud (and
+// the lightning in it), its dust, and its body with its bands and debris in
+// stretches from top to tip, each as a box in the movie's design units.
+constexpr int kStretches = 8;
+using Reach = std::array<QRectF, kStretches + 2>;
+
+Reach ReachOf(const Fury& f, const Column& col) {
+  Reach reach;
+  reach[0] = QRectF(col.topX - 162, 0, 324, 72);
+  const double dustW = f.width * 0.55 + 2, dustH = f.width * 0.2 + 2;
+  reach[1] = QRectF(col.tipX - dustW, kTipY - dustH, 2 * dustW, 2 * dustH);
+  constexpr int kSamples = 6;
+  for (int j = 0; j < kStretches; ++j) {
+    QRectF box;
+    for (int i = 0; i <= kSamples; ++i) {
+      const double k = (j + double(i) / kSamples) / kStretches;
+      const QPointF c = col.Centre(k);
+      const double w = FunnelWidth(f, k);
+      // The debris swings out a third beyond the body, and each piece is a
+      // few units across; the pens and the edges' smoothing need a little.
+      const double across = w * 1.35 + 5, down = w * 0.36 + 5;
+      box |= QRectF(c.x() - across, c.y() - down, 2 * across, 2 * down);
+    }
+    reach[static_cast<size_t>(j) + 2] = box;
+  }
+  return reach;
+}
+
 void PaintWhirl(QPainter& p, const QRectF& r, const MovieTime& t, const Fury& f) {
   const Offer offer = OfferAt(t);
   {
     Canvas c(p, r, kBoardSize);
     const double s = t.Seconds();
     p.setOpacity(Smooth(s / 0.4));
-    Funnel(p, f, s, offer.tipX);
+    Funnel(p, f, Column(s, offer.tipX));
     p.setOpacity(1);
     Medallions(p, offer, s, CaptionUnits(r, t, kBoardSize));
   }
-  if (offer.index >= 0) ClickHint(p, r, t, QStringLiteral("click to strike"));
+  if (offer.index >= 0) ClickHint(p, r, t, kStrikeHint);
+}
+
+std::span<const QRectF> WhirlChanges(const MovieTime& t, const Fury& f) {
+  // While it fades in, and as the offer passes on, all of it changes; else
+  // only the funnel, the glow round the target on offer and the hint.
+  MovieTime before = t;
+  before.tick = t.tick - 1;
+  const Offer was = OfferAt(before), now = OfferAt(t);
+  if (before.Seconds() < 0.4 || was.index != now.index) return {};
+  static std::array<QRectF, kStretches + 4> changes;
+  const Reach from = ReachOf(f, Column(before.Seconds(), was.tipX)), to = ReachOf(f, Column(t.Seconds(), now.tipX));
+  for (size_t i = 0; i < from.size(); ++i) {
+    changes[i] = ShareOf(from[i] | to[i], kBoardSize);
+  }
+  size_t n = from.size();
+  if (now.index >= 0) changes[n++] = ShareOf(GlowBox(static_cast<size_t>(now.index)), kBoardSize);
+  changes[n++] = ClickHintShare(t, kStrikeHint);
+  return std::span(changes).first(n);
 }
 
 }  // namespace
 
 void PaintWhirlwind(QPainter& p, const QRectF& r, const MovieTime& t) { PaintWhirl(p, r, t, kBreezy); }
 void PaintTornado(QPainter& p, const QRectF& r, const MovieTime& t) { PaintWhirl(p, r, t, kFierce); }
+std::span<const QRectF> WhirlwindChanges(const MovieTime& t) { return WhirlChanges(t, kBreezy); }
+std::span<const QRectF> TornadoChanges(const MovieTime& t) { return WhirlChanges(t, kFierce); }
 
 // Nothing is on offer before the first target: a click then is not taken.
 const char* ClickWhirlwind(const MovieTime& t, QPointF) {
