@@ -32,6 +32,8 @@ void Stars(QPainter& p) {
     const double phase = (h % 628) / 100.0;
     const double glow = 0.55 + 0.45 * std::sin(phase);
     const double size = 0.6 + (h % 3) * 0.45;
+    // Most frames draw a strip of the sky only.
+    if (!kit::Exposed(p, QRectF(x - size - 1, y - size - 1, 2 * size + 2, 2 * size + 2))) continue;
     p.setBrush(QColor(255, 250, 230, static_cast<int>(90 + 150 * glow)));
     p.drawEllipse(QPointF(x, y), size, size);
   }
@@ -43,6 +45,29 @@ const QRectF kFanCard(-44, -190, 88, 141);
 
 const QRectF kPromptBox(0, 212, kW, 30);
 const QString kPrompt = QStringLiteral("Click to begin");
+const QRectF kSubtitleBox(0, 168, kW, 30);
+const QString kSubtitle = QStringLiteral("Six elements \u00B7 Four seasons \u00B7 Two kingdoms");
+
+// Words that only fade and pulse, drawn once at the screen's scale.
+struct Words {
+  QImage image;
+  QRectF rect;  // design pixels, on whole pixels of the screen
+};
+
+Words DrawWords(const QFont& font, const QRectF& box, const QString& text, QColor colour, double scale) {
+  const QRectF tight = QFontMetricsF(font).boundingRect(box, Qt::AlignCenter, text).adjusted(-2, -2, 2, 2);
+  const QRect px = QTransform::fromScale(scale, scale).mapRect(tight).toAlignedRect();
+  Words w{QImage(px.size(), QImage::Format_ARGB32_Premultiplied), QRectF(QPointF(px.topLeft()) / scale, QSizeF(px.size()) / scale)};
+  w.image.fill(Qt::transparent);
+  QPainter t(&w.image);
+  t.setRenderHint(QPainter::TextAntialiasing);
+  t.scale(scale, scale);
+  t.translate(-w.rect.topLeft());
+  t.setPen(colour);
+  t.setFont(font);
+  t.drawText(box, Qt::AlignCenter, text);
+  return w;
+}
 
 // Pictures drawn once at the screen's scale and then only moved about.
 struct Cache {
@@ -52,6 +77,7 @@ struct Cache {
   QImage glinted;    // the title with its glint, redrawn while the glint crosses it
   QRect glintStrip;  // where the glint lay on it, in its pixels
   QRectF promptRect; // design pixels
+  Words prompt, subtitle;
   QRectF titleRect;  // design pixels
   QImage fan;        // the open fan
   QRectF fanRect;    // design pixels
@@ -88,6 +114,8 @@ Cache& Cached(double scale) {
   held.promptRect = QFontMetricsF(art::SansFont(20, true))
                         .boundingRect(kPromptBox, Qt::AlignCenter, kPrompt)
                         .adjusted(-8, -4, 8, 4);
+  held.prompt = DrawWords(art::SansFont(20, true), kPromptBox, kPrompt, QColor(255, 236, 180), scale);
+  held.subtitle = DrawWords(art::SerifFont(19, false), kSubtitleBox, kSubtitle, QColor(220, 226, 255), scale);
   return held;
 }
 
@@ -196,24 +224,19 @@ void Title(QPainter& p, Cache& cache, double seconds) {
   if (kit::Exposed(p, title)) kit::DrawOnScreenPixels(p, title, cache.glinted);
 
   // Only drawn where the frame is being drawn: it stands still once in.
-  if (kit::Exposed(p, QRectF(0, 160, kW, 46))) {
+  if (kit::Exposed(p, cache.subtitle.rect)) {
     p.setOpacity(Ease((seconds - 1.2) / 1.2));
-    p.setPen(QColor(220, 226, 255));
-    p.setFont(art::SerifFont(19, false));
-    p.drawText(QRectF(0, 168, kW, 30), Qt::AlignCenter,
-               QStringLiteral("Six elements \u00B7 Four seasons \u00B7 Two kingdoms"));
+    kit::DrawOnScreenPixels(p, cache.subtitle.rect, cache.subtitle.image);
   }
   p.setOpacity(1);
 }
 
-void Prompt(QPainter& p, double seconds) {
+void Prompt(QPainter& p, const Cache& cache, double seconds) {
   if (seconds < 2.5) return;
   // A gentle pulse: at its faintest the words still read on the night sky.
   const double pulse = 0.85 + 0.15 * std::sin((seconds - 2.5) * 3.5);
   p.setOpacity(Ease((seconds - 2.5) / 0.8) * pulse);
-  p.setPen(QColor(255, 236, 180));
-  p.setFont(art::SansFont(20, true));
-  p.drawText(kPromptBox, Qt::AlignCenter, kPrompt);
+  kit::DrawOnScreenPixels(p, cache.prompt.rect, cache.prompt.image);
   p.setOpacity(1);
 }
 
@@ -265,7 +288,7 @@ void PaintIntro(QPainter& p, const QRectF& r, const MovieTime& t) {
   const double s = t.Seconds();
   Fan(p, kept, s);
   Title(p, kept, s);
-  Prompt(p, s);
+  Prompt(p, kept, s);
   p.restore();
 }
 

@@ -112,6 +112,19 @@ Hint HintAt(const QRectF& r, const MovieTime& t, const QString& text) {
 // The hint's rim: at least a pixel wide.
 double RimWidth(double px) { return std::max(1.0, px / 10); }
 
+// The hint's pill: its fill and words, or its rim at its brightest.
+void DrawHint(QPainter& p, const Hint& hint, const QString& text, QColor rim, bool body) {
+  p.setPen(QPen(rim, RimWidth(hint.px)));
+  p.setBrush(body ? QBrush(kHintPill) : Qt::NoBrush);
+  p.drawRoundedRect(hint.pill, hint.pill.height() / 2, hint.pill.height() / 2);
+  if (!body) return;
+  p.setFont(art::SansFont(hint.px, true));
+  p.setPen(kHintInk);
+  p.drawText(hint.pill, Qt::AlignCenter, text);
+}
+
+constexpr int kRimPeak = 230;  // the rim's alpha at the top of its pulse
+
 }  // namespace
 
 void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t, const QString& text) {
@@ -120,16 +133,42 @@ void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t, const QString& 
   // Light on an opaque dark pill, so that it reads over any movie; only
   // its rim pulses.
   const double pulse = 0.5 + 0.5 * std::sin(t.Seconds() * 2.4);
+  const int rimAlpha = static_cast<int>(kRimPeak - 120 + 120 * pulse);
   const Hint hint = HintAt(r, t, text);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  p.setOpacity(in);
-  p.setPen(QPen(QColor(255, 226, 150, static_cast<int>(110 + 120 * pulse)), RimWidth(hint.px)));
-  p.setBrush(kHintPill);
-  p.drawRoundedRect(hint.pill, hint.pill.height() / 2, hint.pill.height() / 2);
-  p.setFont(art::SansFont(hint.px, true));
-  p.setPen(kHintInk);
-  p.drawText(hint.pill, Qt::AlignCenter, text);
+  if (in < 1) {
+    p.setOpacity(in);
+    DrawHint(p, hint, text, QColor(255, 226, 150, rimAlpha), true);
+    return p.restore();
+  }
+  // Faded in, it only pulses: the pill and the rim at its brightest are
+  // drawn once at the screen's scale, and the rim laid on fainter or not.
+  struct Kept {
+    double px = 0, scale = 0;
+    QString text;
+    QImage pill, rim;
+  };
+  static Kept kept;
+  const double scale = DeviceScale(p), margin = RimWidth(hint.px) + 1;
+  const QRectF at = hint.pill.adjusted(-margin, -margin, margin, margin);
+  if (kept.px != hint.px || kept.scale != scale || kept.text != text) {
+    const QSize px(static_cast<int>(std::ceil(at.width() * scale)), static_cast<int>(std::ceil(at.height() * scale)));
+    for (const bool body : {true, false}) {
+      QImage& image = body ? kept.pill : kept.rim;
+      image = QImage(px, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      QPainter k(&image);
+      k.setRenderHint(QPainter::Antialiasing);
+      k.scale(scale, scale);
+      k.translate(-at.topLeft());
+      DrawHint(k, hint, text, body ? QColor(Qt::transparent) : QColor(255, 226, 150, kRimPeak), body);
+    }
+    kept = {hint.px, scale, text, std::move(kept.pill), std::move(kept.rim)};
+  }
+  DrawOnScreenPixels(p, at, kept.pill);
+  p.setOpacity(rimAlpha / double(kRimPeak));
+  DrawOnScreenPixels(p, at, kept.rim);
   p.restore();
 }
 
@@ -221,7 +260,7 @@ void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t s
     kept.push_back({px, top.rgba(), bottom.rgba(), seed, std::move(image)});
     it = kept.end() - 1;
   }
-  p.drawImage(box, it->image);
+  DrawOnScreenPixels(p, box, it->image);
 }
 
 void CloudBank(QPainter& p, double width, double height, QColor top, QColor bottom, double drift,

@@ -179,7 +179,7 @@ void Medallions(QPainter& p, const Offer& offer, double s, double textPx) {
     }
     p.setOpacity(lit ? 1.0 : 0.55);
     const double half = r + 2;
-    p.drawImage(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), Medallion(i, lit, scale));
+    DrawOnScreenPixels(p, QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), Medallion(i, lit, scale));
     p.setOpacity(1);
     p.setPen(lit ? QPen(QColor(255, 226, 140), 1) : Qt::NoPen);
     p.setBrush(kHintPill);

@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "qt/movie_player.h"
+#include "spells/movie_places.h"
 #include "window_fixture.h"
 
 namespace qm::test {
@@ -48,6 +49,7 @@ struct PlayedCase {
   const char* file;  // empty: the intro as it starts
   int seconds;       // played before the look
   bool sentOff;      // the march's button pressed first
+  const MoviePlace* place = nullptr;  // where a spell movie plays; null: over player 1's kingdom
 };
 
 TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrameDraws) {
@@ -56,6 +58,9 @@ TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrame
       {"the march beside its figures", "march.swf", 2, false},
       {"the march sent off and back at rest", "march.swf", 5, true},
       {"a spell over a kingdom on the board", "eq 2.swf", 1, false},
+      {"the earthquake once its cracks are grown", "eq 2.swf", 4, false},
+      {"the whirlwind as its funnel wanders and its offer passes on", "whirlwindsmall.swf", 3, false, &kOverBoard},
+      {"the tornado, lightning and all", "whirlwind7.swf", 7, false, &kOverBoard},
   };
   Open();
   for (const PlayedCase& c : cases) {
@@ -67,6 +72,13 @@ TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrame
       w.intro.Visible = false;
       w.MainMenu.Visible = false;
       w.Kingdom.Visible = true;
+      if (&movie == &w.SpellEarthTideEffect) {
+        const MoviePlace& place = c.place != nullptr ? *c.place : kOverKingdom.Player1;
+        movie.Left = place.Left;
+        movie.Top = place.Top;
+        movie.Width = place.Width;
+        movie.Height = place.Height;
+      }
       movie.SetMovie(ProgramFile(game, "work", c.file));
       movie.Visible = true;
       window.SyncAll();
