@@ -203,6 +203,7 @@ constexpr Fury kFierce{120, 1.5, 34, QColor(104, 90, 84, 225), QColor(46, 36, 36
 double FunnelWidth(const Fury& f, double k) { return f.width * std::pow(1 - k, 1.5) + 5; }
 
 constexpr double kTopY = 34;  // where the funnel leaves its cloud
+constexpr double kDebrisTop = 0.35;  // how far down the funnel its debris begins
 constexpr int kRings = 28;
 
 // Where the funnel stands at second s: its axis sways from the cloud down
@@ -302,7 +303,7 @@ void Funnel(QPainter& p, const Fury& f, const Column& col) {
   // Debris whirling round the lower funnel; what passes behind is smaller.
   for (int j = 0; j < f.debris; ++j) {
     const auto u = static_cast<uint32_t>(j);
-    const double k = 0.35 + 0.6 * Unit(u, 71);
+    const double k = kDebrisTop + 0.6 * Unit(u, 71);
     const QPointF c = centre(k);
     const double w = FunnelWidth(f, k) * 1.35;
     const double a = s * f.spin * 2 * std::numbers::pi * (0.8 + 0.5 * Unit(u, 72)) + j;
@@ -341,7 +342,8 @@ using Reach = std::array<QRectF, kStretches + 2>;
 
 Reach ReachOf(const Fury& f, const Column& col) {
   Reach reach;
-  reach[0] = QRectF(col.topX - 162, 0, 324, 72);
+  // A tornado's lightning lights its cloud and round it.
+  reach[0] = f.lightning ? QRectF(col.topX - 162, 0, 324, 72) : QRectF(col.topX - 152, 0, 304, 64);
   const double dustW = f.width * 0.55 + 2, dustH = f.width * 0.2 + 2;
   reach[1] = QRectF(col.tipX - dustW, kTipY - dustH, 2 * dustW, 2 * dustH);
   constexpr int kSamples = 6;
@@ -351,10 +353,12 @@ Reach ReachOf(const Fury& f, const Column& col) {
       const double k = (j + double(i) / kSamples) / kStretches;
       const QPointF c = col.Centre(k);
       const double w = FunnelWidth(f, k);
-      // The debris swings out a third beyond the body, and each piece is a
-      // few units across; the pens and the edges' smoothing need a little.
-      const double across = w * 1.35 + 5, down = w * 0.36 + 5;
-      box |= QRectF(c.x() - across, c.y() - down, 2 * across, 2 * down);
+      // The debris swings out a third beyond the lower body, and each piece
+      // is a few units across; above it only the bands hang below the
+      // middle. The pens and the edges' smoothing need a little more.
+      const bool debris = k >= kDebrisTop - 0.05;
+      const double across = w * (debris ? 1.35 : 1.0) + 5, down = w * (debris ? 0.36 : 0.18) + 5;
+      box |= QRectF(c.x() - across, c.y() - (debris ? down : 5), 2 * across, (debris ? down : 5) + down);
     }
     reach[static_cast<size_t>(j) + 2] = box;
   }
