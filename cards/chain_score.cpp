@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "cards/card_table.h"
-#include "cards/chains.h"
 
 namespace qm {
 
@@ -97,26 +96,13 @@ void ZeroChainScores(ScoreTable& scores) {
     for (int f = 1; f <= ScoreTable::kInner; ++f) scores(f, c) = 0;
 }
 
-void ScoreChains(Game& game, int player) {
-  PlayerSide pc = SideOf(game, player);
-  for (int h = 1; h <= 12; ++h) {
-    const ShortCell* chain = &pc.Chains(1, h);  // positions 1..12 side by side
-    const ShortCell& head = chain[0];
-    if (head.IsBlank() || head.IsMarker()) {
-      ShortCell* f = &pc.ChainScores(1, h);
-      for (int k = 0; k < ScoreTable::kInner; ++k) f[k] = 0;
-      if (head.IsMarker()) f[1] = kChainElementTaken;
-      continue;
-    }
-    std::array<int16_t, 12> cards{};
-    size_t n = 0;
-    for (int p = 0; p < 12; ++p) {
-      const ShortCell& slot = chain[p];
-      if (slot.IsBlank() || slot.IsMarker()) continue;
-      cards[n++] = static_cast<int16_t>(pc.Hand(slot.Num()).Num());
-    }
-    WriteChainScore(pc.ChainScores, h, ScoreChain(std::span(cards.data(), n), game.s.CurrentSeason));
-  }
+ChainScore WriteTakenChainScore(ScoreTable& scores, int c) {
+  ShortCell* f = &scores(1, c);
+  for (int k = 0; k < ScoreTable::kInner; ++k) f[k] = 0;
+  f[1] = kChainElementTaken;
+  ChainScore taken;
+  taken.ChainElement = kChainElementTaken;
+  return taken;
 }
 
 }  // namespace qm

@@ -1,7 +1,9 @@
 #include "cards/chains.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 
 #include "cards/card_table.h"
 #include "cards/chain_score.h"
@@ -42,15 +44,14 @@ void FollowChain(ChainWork& w, int slot, int head, int16_t position) {
   }
 }
 
-// Writes a list of `length` entries into a column. The old list is cleared
-// only up to its first empty cell, as a list is always filled without gaps.
+// Writes a list of `length` entries into a column, the rest of it empty. A
+// rebuild alone writes these tables, always as a list without gaps, so the
+// whole column is written in one go.
 void WriteColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column, const int16_t* entries,
                  int length) {
-  ShortCell* cells = &grid(1, column);  // positions 1..12 lie side by side
-  int oldLength = 0;
-  while (oldLength < kSlots && !cells[oldLength].IsBlank()) ++oldLength;
-  for (int p = 0; p < length; ++p) cells[p] = entries[p];
-  for (int p = length; p < oldLength; ++p) cells[p].Clear();
+  std::array<ShortCell, kSlots> cells{};
+  for (int p = 0; p < length; ++p) cells[static_cast<size_t>(p)] = entries[p];
+  std::copy(cells.begin(), cells.end(), &grid(1, column));  // positions 1..12 lie side by side
 }
 
 }  // namespace
@@ -70,8 +71,12 @@ void FindChains(Game& game, int player) {
   for (int slot = 1; slot <= n && slot <= kSlots; ++slot)
     pc.Hand(slot) = inHand[static_cast<size_t>(slot - 1)];
 
+  std::array<int16_t, kSlots + 1> handCards{};  // by slot
   HandCards cards{};
-  for (int s = 1; s <= kSlots; ++s) cards[static_cast<size_t>(s)] = &pc.Cards[pc.Hand(s).Num()];
+  for (int s = 1; s <= kSlots; ++s) {
+    handCards[static_cast<size_t>(s)] = static_cast<int16_t>(pc.Hand(s).Num());
+    cards[static_cast<size_t>(s)] = &pc.Cards[handCards[static_cast<size_t>(s)]];
+  }
   ChainWork w;
   w.Overlaps = FindOverlaps(cards, player);
 
@@ -95,8 +100,21 @@ void FindChains(Game& game, int player) {
   }
   game.s.ChainLen = w.ChainLen;
 
-  ScoreChains(game, player);
-  if (player == 1) RefillSpellBook1(game);
+  HandChainScores scores{};
+  for (int h = 1; h <= kSlots; ++h) {
+    const auto length = static_cast<size_t>(w.Length[h]);
+    if (length == 0) {
+      scores[static_cast<size_t>(h)] = WriteTakenChainScore(pc.ChainScores, h);
+      continue;
+    }
+    std::array<int16_t, kSlots> chainCards{};
+    for (size_t p = 0; p < length; ++p)
+      chainCards[p] = handCards[static_cast<size_t>(w.Chains[h][p + 1])];
+    const ChainScore score = ScoreChain(std::span(chainCards.data(), length), game.s.CurrentSeason);
+    WriteChainScore(pc.ChainScores, h, score);
+    scores[static_cast<size_t>(h)] = score;
+  }
+  if (player == 1) RefillSpellBook1(game, scores);
 }
 
 }  // namespace qm

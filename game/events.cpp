@@ -1,7 +1,9 @@
 #include "game/events.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
+#include <unordered_map>
 
 namespace qm {
 
@@ -24,12 +26,27 @@ class RunningHandler {
   std::vector<Handler>& running_;
 };
 
+// Every event looks its handler up: each control name's handlers by event,
+// gathered once from the rows. The first row for a name and event counts.
+using HandlersOfName = std::array<Handler, static_cast<size_t>(EventKind::Terminate) + 1>;
+const std::unordered_map<std::string_view, HandlersOfName>& HandlersByName() {
+  static const auto byName = [] {
+    std::unordered_map<std::string_view, HandlersOfName> t;
+    for (const HandlerEntry& e : HandlerRows()) {
+      Handler& h = t[e.Control][static_cast<size_t>(e.Kind)];
+      if (h == nullptr) h = e.Fn;
+    }
+    return t;
+  }();
+  return byName;
+}
+
 }  // namespace
 
 Handler FindHandler(const Control& c, EventKind kind) {
-  for (const HandlerEntry& e : HandlerRows())
-    if (e.Kind == kind && c.Name == std::string_view(e.Control)) return e.Fn;
-  return nullptr;
+  const auto& byName = HandlersByName();
+  const auto it = byName.find(c.Name);
+  return it == byName.end() ? nullptr : it->second[static_cast<size_t>(kind)];
 }
 
 bool Raise(Game& game, Control& c, EventKind kind, EventArgs& args) {

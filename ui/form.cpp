@@ -23,31 +23,22 @@ ControlArray::ControlArray(std::string name, const Design& tmpl) : name_(std::mo
   t.Name = name_;
   t.Index = 0;
   ApplyDesign(t, tmpl);
-  slot_.push_back(0);
+  byIndex_.push_back(&t);
 }
 
-bool ControlArray::Exists(int i) const {
-  return i >= 0 && i < static_cast<int>(slot_.size()) && slot_[static_cast<size_t>(i)] >= 0;
-}
-
-Control& ControlArray::operator[](int i) {
-  if (!Exists(i)) throw std::out_of_range(name_ + "(" + std::to_string(i) + ") is not loaded");
-  return members_[static_cast<size_t>(slot_[static_cast<size_t>(i)])];
-}
-
-const Control& ControlArray::operator[](int i) const {
-  return const_cast<ControlArray*>(this)->operator[](i);
+void ControlArray::ThrowNotLoaded(int i) const {
+  throw std::out_of_range(name_ + "(" + std::to_string(i) + ") is not loaded");
 }
 
 Control& ControlArray::Load(int i) {
   if (i <= 0 || Exists(i)) throw std::logic_error(name_ + "(" + std::to_string(i) + ") cannot be loaded");
-  if (static_cast<int>(slot_.size()) <= i) slot_.resize(static_cast<size_t>(i) + 1, -1);
+  if (static_cast<int>(byIndex_.size()) <= i) byIndex_.resize(static_cast<size_t>(i) + 1, nullptr);
   Control& tmpl = members_.front();
   Control& c = members_.emplace_back(tmpl);
   c.Index = i;
   c.Visible = false;
   c.Children.clear();
-  slot_[static_cast<size_t>(i)] = static_cast<int>(members_.size()) - 1;
+  byIndex_[static_cast<size_t>(i)] = &c;
   if (Control* parent = tmpl.Parent) {
     // Topmost of the array: just above the member loaded last.
     auto& kids = parent->Children;
