@@ -1,6 +1,5 @@
 #include "cards/chains.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <span>
@@ -44,14 +43,15 @@ void FollowChain(ChainWork& w, int slot, int head, int16_t position) {
   }
 }
 
-// Writes a list of `length` entries into a column, the rest of it empty. A
-// rebuild alone writes these tables, always as a list without gaps, so the
-// whole column is written in one go.
+// Writes a list of `length` entries into a column. The old list is cleared
+// only up to its first empty cell, as a list is always filled without gaps.
 void WriteColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column, const int16_t* entries,
                  int length) {
-  std::array<ShortCell, kSlots> cells{};
-  for (int p = 0; p < length; ++p) cells[static_cast<size_t>(p)] = entries[p];
-  std::copy(cells.begin(), cells.end(), &grid(1, column));  // positions 1..12 lie side by side
+  ShortCell* cells = &grid(1, column);  // positions 1..12 lie side by side
+  int oldLength = 0;
+  while (oldLength < kSlots && !cells[oldLength].IsBlank()) ++oldLength;
+  for (int p = 0; p < length; ++p) cells[p] = entries[p];
+  for (int p = length; p < oldLength; ++p) cells[p].Clear();
 }
 
 }  // namespace
