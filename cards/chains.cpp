@@ -2,7 +2,9 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <span>
+#include <type_traits>
 
 #include "cards/card_table.h"
 #include "cards/chain_score.h"
@@ -43,15 +45,15 @@ void FollowChain(ChainWork& w, int slot, int head, int16_t position) {
   }
 }
 
-// Writes a list of `length` entries into a column. The old list is cleared
-// only up to its first empty cell, as a list is always filled without gaps.
-void WriteColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column, const int16_t* entries,
-                 int length) {
+// A column of the overlap or chain table, emptied whole: a rebuild alone
+// writes these tables, each column a list without gaps, then empty cells.
+constexpr std::array<ShortCell, kSlots> kEmptyColumn{};
+static_assert(std::is_trivially_copyable_v<ShortCell>);
+
+ShortCell* EmptyColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column) {
   ShortCell* cells = &grid(1, column);  // positions 1..12 lie side by side
-  int oldLength = 0;
-  while (oldLength < kSlots && !cells[oldLength].IsBlank()) ++oldLength;
-  for (int p = 0; p < length; ++p) cells[p] = entries[p];
-  for (int p = length; p < oldLength; ++p) cells[p].Clear();
+  std::memcpy(cells, kEmptyColumn.data(), sizeof kEmptyColumn);
+  return cells;
 }
 
 }  // namespace
@@ -89,13 +91,12 @@ void FindChains(Game& game, int player) {
   }
 
   for (int s = 1; s <= kSlots; ++s) {
-    std::array<int16_t, kSlots> list{};
-    int k = 0;
+    ShortCell* overlaps = EmptyColumn(pc.Overlaps, s);
     for (SlotSet o = w.Overlaps[s]; o != 0; o &= static_cast<SlotSet>(o - 1))
-      list[static_cast<size_t>(k++)] = static_cast<int16_t>(std::countr_zero(o));
-    WriteColumn(pc.Overlaps, s, list.data(), k);
-    WriteColumn(pc.Chains, s, &w.Chains[s][1], w.Length[s]);
-    if (w.Length[s] == 0) pc.Chains(1, s) = ShortCell::Marker();
+      *overlaps++ = std::countr_zero(o);
+    ShortCell* chain = EmptyColumn(pc.Chains, s);
+    for (int p = 0; p < w.Length[s]; ++p) chain[p] = w.Chains[s][static_cast<size_t>(p) + 1];
+    if (w.Length[s] == 0) chain[0] = ShortCell::Marker();
     pc.InChain(s) = 1;  // every slot ends up in a chain
   }
   game.s.ChainLen = w.ChainLen;
