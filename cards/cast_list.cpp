@@ -35,7 +35,13 @@ void SortCastList(CastList& list) {
   for (int r = 1; r <= CastList::kSize; ++r) order[static_cast<size_t>(r - 1)] = {list(r).OrderKey.Num(), r};
   const auto byKey = [](const Keyed& a, const Keyed& b) { return a.Key < b.Key; };
   if (std::is_sorted(order.begin(), order.end(), byKey)) return;
-  std::stable_sort(order.begin(), order.end(), byKey);
+  // Insertion, which is stable: twenty rows need no buffer of a general sort.
+  for (size_t i = 1; i < order.size(); ++i) {
+    const Keyed row = order[i];
+    size_t j = i;
+    for (; j > 0 && byKey(row, order[j - 1]); --j) order[j] = order[j - 1];
+    order[j] = row;
+  }
   CastList sorted;
   for (int i = 1; i <= CastList::kSize; ++i) sorted(i) = std::move(list(order[static_cast<size_t>(i - 1)].Row));
   list = std::move(sorted);
