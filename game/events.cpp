@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <unordered_map>
 
 namespace qm {
 
@@ -26,27 +25,33 @@ class RunningHandler {
   std::vector<Handler>& running_;
 };
 
-// Every event looks its handler up: each control name's handlers by event,
-// gathered once from the rows. The first row for a name and event counts.
-using HandlersOfName = std::array<Handler, static_cast<size_t>(EventKind::Terminate) + 1>;
-const std::unordered_map<std::string_view, HandlersOfName>& HandlersByName() {
-  static const auto byName = [] {
-    std::unordered_map<std::string_view, HandlersOfName> t;
+// Every event looks its handler up: each window control's handlers by
+// event, gathered once from the rows. The first row for a control and event
+// counts.
+using HandlersOfControl = std::array<Handler, static_cast<size_t>(EventKind::Terminate) + 1>;
+const std::array<HandlersOfControl, control_number::Count>& HandlersByNumber() {
+  static const auto byNumber = [] {
+    std::array<HandlersOfControl, control_number::Count> t{};
     for (const HandlerEntry& e : HandlerRows()) {
-      Handler& h = t[e.Control][static_cast<size_t>(e.Kind)];
+      const int n = ControlNumberOf(e.Control);
+      if (n < 0) continue;
+      Handler& h = t[static_cast<size_t>(n)][static_cast<size_t>(e.Kind)];
       if (h == nullptr) h = e.Fn;
     }
     return t;
   }();
-  return byName;
+  return byNumber;
 }
 
 }  // namespace
 
 Handler FindHandler(const Control& c, EventKind kind) {
-  const auto& byName = HandlersByName();
-  const auto it = byName.find(c.Name);
-  return it == byName.end() ? nullptr : it->second[static_cast<size_t>(kind)];
+  if (c.Number >= 0 && c.Number < control_number::Count)
+    return HandlersByNumber()[static_cast<size_t>(c.Number)][static_cast<size_t>(kind)];
+  // A control outside a window is known by its name alone.
+  for (const HandlerEntry& e : HandlerRows())
+    if (e.Kind == kind && c.Name == std::string_view(e.Control)) return e.Fn;
+  return nullptr;
 }
 
 bool Raise(Game& game, Control& c, EventKind kind, EventArgs& args) {

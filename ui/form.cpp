@@ -56,11 +56,24 @@ void Attach(Control& child, Control& parent) {
 }
 }  // namespace
 
+int ControlNumberOf(std::string_view name) {
+  if (name == "Form1") return control_number::Form1;
+#define QM_NUMBER_OF(n, parent, design) \
+  if (name == #n) return control_number::n;
+  QUILLMERE_CONTROLS(QM_NUMBER_OF)
+#undef QM_NUMBER_OF
+  if (name == "Card") return control_number::Card;
+  if (name == "Card2") return control_number::Card2;
+  return -1;
+}
+
 Form::Form() {
   Form1.Name = "Form1";
+  Form1.Number = control_number::Form1;
   ApplyDesign(Form1, kFormDesign);
 #define QM_BUILD(name, parent, design) \
   name.Name = #name;                   \
+  name.Number = control_number::name;  \
   ApplyDesign(name, design);           \
   Attach(name, parent);
   QUILLMERE_CONTROLS(QM_BUILD)
@@ -72,6 +85,8 @@ Form::Form() {
     auto pos = std::find(kids.begin(), kids.end(), &after);
     kids.insert(pos + 1, &tmpl);
   };
+  Card[0].Number = control_number::Card;  // members loaded later copy it
+  Card2[0].Number = control_number::Card2;
   place(Card[0], Deal1, Recast1);
   place(Card2[0], Deal2, CastSpell2);
 }

@@ -11,6 +11,24 @@
 
 namespace qm {
 
+// Every control of the window numbered once: the window, the design's rows
+// in order, then the card arrays, whose members share their array's number.
+// Tables by control are indexed by it.
+namespace control_number {
+enum : int {
+  Form1,
+#define QM_NUMBER(name, parent, design) name,
+  QUILLMERE_CONTROLS(QM_NUMBER)
+#undef QM_NUMBER
+  Card,
+  Card2,
+  Count
+};
+}  // namespace control_number
+
+// The number of the window's control of that name; -1 for none.
+int ControlNumberOf(std::string_view name);
+
 // A control array: member 0 is the template held by the design; further
 // members are loaded from it at run time, hidden.
 class ControlArray {
