@@ -23,26 +23,38 @@ struct ChainWork {
   std::array<std::array<int16_t, kSlots + 1>, kSlots + 1> Chains{};  // [head][position]
   std::array<int16_t, kSlots + 1> Length{};  // 0: the slot belongs to an earlier chain
   SlotSet InChain = 0;
-  SlotSet Collecting = 0;  // the slots of the chain being walked
-  int16_t ChainLen = 0;
+  int16_t ChainLen = 0;  // of the chain walked last
 };
 
-// Adds `slot` at `position` of the chain headed by `head`, then everything
-// that overlaps it and is not yet in that chain, in ascending slot order. It
-// asks only the chain being walked, not the in-chain flags, so a card lying
-// inside a larger one can be taken into a second chain.
-void FollowChain(ChainWork& w, int slot, int head, int16_t position) {
-  w.InChain |= SlotBit(slot);
-  w.Collecting |= SlotBit(slot);
-  w.Chains[head][position] = static_cast<int16_t>(slot);
-  w.ChainLen = position;
-  for (SlotSet next = w.Overlaps[slot]; next != 0; next &= static_cast<SlotSet>(next - 1)) {
-    const int m = std::countr_zero(next);
-    if ((w.Collecting & SlotBit(m)) == 0) {
-      ++w.ChainLen;
-      FollowChain(w, m, head, w.ChainLen);
+// Collects the chain headed by `head` depth first: each card, then whatever
+// overlaps it and is not yet in that chain, in ascending slot order. It asks
+// only the chain being walked, not the in-chain flags, so a card lying inside
+// a larger one can be taken into a second chain. A stack of the overlaps
+// still to try stands in for recursion: a chain holds each slot once at most.
+void WalkChain(ChainWork& w, int head) {
+  SlotSet collecting = 0;
+  std::array<SlotSet, kSlots> untried{};  // by depth
+  size_t depth = 0;
+  int16_t length = 0;
+  const auto take = [&](int slot) {
+    collecting |= SlotBit(slot);
+    w.Chains[head][static_cast<size_t>(++length)] = static_cast<int16_t>(slot);
+    untried[depth++] = w.Overlaps[slot];
+  };
+  take(head);
+  while (depth > 0) {
+    // A slot taken meanwhile stays taken, so it is dropped for good here.
+    const auto open = static_cast<SlotSet>(untried[depth - 1] & ~collecting);
+    if (open == 0) {
+      --depth;
+      continue;
     }
+    untried[depth - 1] = static_cast<SlotSet>(open & (open - 1));
+    take(std::countr_zero(open));
   }
+  w.InChain |= collecting;
+  w.Length[head] = length;
+  w.ChainLen = length;
 }
 
 // A column of the overlap or chain table, emptied whole: a rebuild alone
@@ -84,10 +96,7 @@ void FindChains(Game& game, int player) {
 
   // One chain from each slot that no earlier chain took.
   for (int h = 1; h <= kSlots; ++h) {
-    if ((w.InChain & SlotBit(h)) != 0) continue;
-    w.Collecting = 0;
-    FollowChain(w, h, h, 1);
-    w.Length[h] = w.ChainLen;
+    if ((w.InChain & SlotBit(h)) == 0) WalkChain(w, h);
   }
 
   for (int s = 1; s <= kSlots; ++s) {
