@@ -40,7 +40,7 @@ void AppendLine(std::string& text, long long n, std::string_view rest) {
   text += kCrLf;
 }
 
-// A figure as the report shows it: ten to each unit the kingdom stores.
+// A figure as the report shows it, held to the 16-bit range.
 long long Shown(long long stored) { return Sat16(stored); }
 
 // What the turnover left in the kingdom; `shortfall` people went hungry.
