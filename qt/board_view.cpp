@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "qt/art/painted.h"
+#include "qt/region_blit.h"
 
 namespace qm {
 
@@ -25,8 +26,9 @@ BoardView::BoardView(Game& game, ViewContext& ctx, QWidget* parent)
     : QWidget(parent), game_(game), mirror_(game, ctx, this), design_(DesignExtent(game.w.Form1)) {
   setObjectName(QStringLiteral("board"));
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Laid out once it has its size (on its first resize), not at the default
+  // size first and then again at the screen's.
   mirror_.Sync();
-  Layout();
 }
 
 QPointF BoardView::ToWindowTwips(QPointF local) const {
@@ -47,9 +49,9 @@ void BoardView::Layout() {
   }
 }
 
-void BoardView::paintEvent(QPaintEvent*) {
+void BoardView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.fillRect(rect(), QColor::fromRgb(art::kWindowRgb));
+  FillWithin(p, e->region(), QColor::fromRgb(art::kWindowRgb));
 }
 
 }  // namespace qm

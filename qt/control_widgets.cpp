@@ -1,5 +1,6 @@
 #include "qt/control_widgets.h"
 
+#include <QHideEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -9,6 +10,7 @@
 #include "qt/art/type_faces.h"
 #include "qt/movie_player.h"
 #include "qt/pictures.h"
+#include "qt/region_blit.h"
 
 namespace qm {
 
@@ -52,6 +54,20 @@ void ApplyInk(QWidget& w, const art::ControlLook* look, std::initializer_list<QP
   QPalette pal = w.palette();
   for (QPalette::ColorRole role : roles) pal.setColor(role, QColor::fromRgb(look->ink));
   w.setPalette(pal);
+}
+
+bool EveryPixelOpaque(const QImage& img) {
+  if (img.isNull()) return false;
+  if (!img.hasAlphaChannel()) return true;
+  const QImage argb = img.format() == QImage::Format_ARGB32_Premultiplied || img.format() == QImage::Format_ARGB32
+                          ? img
+                          : img.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x)
+      if (qAlpha(line[x]) != 255) return false;
+  }
+  return true;
 }
 
 int MarginPx(const art::ControlLook* look, const Scale& s) {
@@ -103,27 +119,48 @@ void PictureView::Redraw() {
   QImage img = PictureOf(control_, scale_.factor * dpr, px);
   if (!img.isNull() && !control_.Picture.empty() && img.size() != px)  // a picture file fills its control
     img = img.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  pixmap_ = img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+  opaquePicture_ = EveryPixelOpaque(img);
+  pixmap_ = img.isNull() ? QPixmap() : QPixmap::fromImage(std::move(img));
   pixmap_.setDevicePixelRatio(dpr);
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
+void PictureView::paintEvent(QPaintEvent* e) {
   if (stale_ || (!pixmap_.isNull() && pixmap_.devicePixelRatio() != devicePixelRatioF())) Redraw();
   QPainter p(this);
   const bool isPicture = control_.Design.kind == ControlKind::Picture;
   const QSizeF shown = pixmap_.deviceIndependentSize();
   const bool covered = !pixmap_.isNull() && shown.width() >= width() && shown.height() >= height();
-  if (QColor bg = ModelColor(control_.Design.back); bg.isValid()) p.fillRect(rect(), bg);
-  else if (control_.Design.kind == ControlKind::Form) p.fillRect(rect(), QColor::fromRgb(art::kWindowRgb));
+  // Only what the picture leaves open needs a back.
+  QRegion back = e->region();
+  if (opaquePicture_ && !pixmap_.isNull()) back -= QRect(0, 0, int(shown.width()), int(shown.height()));
+  bool opaque = true;
+  if (QColor bg = ModelColor(control_.Design.back); bg.isValid()) FillWithin(p, back, bg);
+  else if (control_.Design.kind == ControlKind::Form) FillWithin(p, back, QColor::fromRgb(art::kWindowRgb));
   else if (covered) {
     // A picture that fills its panel shows what lies beneath through its clear parts.
-  } else if (!pixmap_.isNull() && !isPicture) p.fillRect(rect(), QColor(24, 24, 28));  // round its picture
-  else if (!isPicture) p.fillRect(rect(), palette().window());
-  if (!pixmap_.isNull()) p.drawPixmap(0, 0, pixmap_);
+    opaque = opaquePicture_;
+  } else if (!pixmap_.isNull() && !isPicture) FillWithin(p, back, QColor(24, 24, 28));  // round its picture
+  else if (!isPicture) FillWithin(p, back, palette().window());
+  else opaque = false;
+  // What an opaque widget covers is not drawn under it: a movie playing on
+  // the board repaints the board's picture only, not the window beneath.
+  if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+  if (!pixmap_.isNull()) DrawWithin(p, e->region(), QPoint(0, 0), pixmap_);
   if (control_.Design.border && control_.Design.kind == ControlKind::Panel && !covered) {  // else the picture's own edge
     p.setPen(QColor(0, 0, 0, 110));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
+}
+
+void PictureView::hideEvent(QHideEvent* e) {
+  // A hidden panel's picture, drawn at the screen's size, is let go and
+  // drawn again when next shown; small ones (the cards) are kept, as they
+  // come and go all the time.
+  constexpr qint64 kLargeBytes = 512 * 1024;
+  if (e->spontaneous() || pixmap_.isNull()) return;
+  if (qint64(pixmap_.width()) * pixmap_.height() * 4 < kLargeBytes) return;
+  pixmap_ = QPixmap();
+  stale_ = true;
 }
 
 void PictureView::mousePressEvent(QMouseEvent* e) { click_.Press(PressDown(*e)); }

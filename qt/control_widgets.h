@@ -29,11 +29,13 @@ class PictureView : public QWidget, public ControlView {
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void Redraw();
 
   QPixmap pixmap_;
+  bool opaquePicture_ = false;  // pixmap_ has no clear pixel
   bool stale_ = true;
   std::string picture_;
   QSize size_;

@@ -24,6 +24,9 @@ class EventBridge {
     return Raise(c, kind, a);
   }
 
+  // How many events have reached the game so far.
+  unsigned long Raised() const { return raised_; }
+
   // Brings the window in step with the model.
   void Sync() {
     if (sync_) sync_();
@@ -37,6 +40,7 @@ class EventBridge {
   Game& game_;
   std::function<void()> sync_;
   RaiseFn raise_;
+  unsigned long raised_ = 0;
 };
 
 }  // namespace qm

@@ -37,6 +37,7 @@ MainWindow::MainWindow(Game& game, QtPlatform& platform, QWidget* parent)
   // Message boxes write as the window's own small text does.
   platform.Attach(game, this, [this] { SyncAll(); },
                   [this] { return art::ControlFont(mirror().scale().FontPx(8.25)); });
+  platform.CountEventsWith([this] { return bridge_.Raised(); });
 }
 
 MainWindow::~MainWindow() = default;

@@ -1,15 +1,77 @@
 #include "qt/movie_player.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QBasicTimer>
 #include <QTimerEvent>
 
+#include <algorithm>
+#include <vector>
+
+#include "qt/region_blit.h"
+
 namespace qm {
+
+namespace {
+
+// The raster engine splits each larger fill of a frame among the threads of
+// the global pool and waits for them, many times a frame; their hand-offs
+// cost more than the fills. Drawn on one of those threads, a frame's fills
+// stay whole, and the hand-off comes once a frame.
+void DrawOnPoolThread(const std::function<void()>& draw) {
+  QSemaphore done;
+  QThreadPool::globalInstance()->start([&] {
+    draw();
+    done.release();
+  });
+  done.acquire();
+}
+
+// Below this height a movie's fills are too small to be split.
+constexpr int kSplitHeight = 128;
+
+// One clock for every playing movie: their frames come together, so the
+// window is painted and sent to the screen once a tick, not once a movie.
+class MovieClock : public QObject {
+ public:
+  static MovieClock& Get() {
+    static MovieClock clock;
+    return clock;
+  }
+  void Add(MovieView* v) {
+    if (std::find(views_.begin(), views_.end(), v) == views_.end()) views_.push_back(v);
+    if (!timer_.isActive()) timer_.start(1000 / movies::kFramesPerSecond, this);
+  }
+  void Remove(MovieView* v) {
+    std::erase(views_, v);
+    if (views_.empty()) timer_.stop();
+  }
+
+ protected:
+  void timerEvent(QTimerEvent* e) override {
+    if (e->timerId() != timer_.timerId()) return QObject::timerEvent(e);
+    // A movie's word may start or stop others: each still playing steps once.
+    const std::vector<MovieView*> ticking = views_;
+    for (MovieView* v : ticking)
+      if (std::find(views_.begin(), views_.end(), v) != views_.end()) v->Step();
+  }
+
+ private:
+  std::vector<MovieView*> views_;
+  QBasicTimer timer_;
+};
+
+}  // namespace
 
 MovieView::MovieView(Control& c, ViewContext& ctx, QWidget* parent)
     : QWidget(parent), ControlView(c, ctx), spec_(&movies::FindMovie("")) {
   setObjectName(QString::fromStdString(c.Name));
   setCursor(Qt::PointingHandCursor);
 }
+
+MovieView::~MovieView() { MovieClock::Get().Remove(this); }
 
 void MovieView::Restart(int frame) {
   time_ = movies::MovieTime{.place = time_.place};
@@ -22,7 +84,7 @@ void MovieView::SyncContent(bool) {
   if (control_.Movie != movie_) {
     movie_ = control_.Movie;
     spec_ = &movies::FindMovie(movie_);
-    backdrop_ = QPixmap();
+    Release();
     // A backdrop covers the movie: what lies under it need not be drawn.
     setAttribute(Qt::WA_OpaquePaintEvent, spec_->backdrop != nullptr);
     Restart(1);
@@ -38,16 +100,25 @@ void MovieView::SyncContent(bool) {
 void MovieView::UpdateTimer() {
   // Only a movie that plays on the screen costs anything.
   const bool run = playing_ && isVisible();
-  if (run && !timer_.isActive()) timer_.start(1000 / movies::kFramesPerSecond, this);
-  if (!run && timer_.isActive()) timer_.stop();
+  if (run == running_) return;
+  running_ = run;
+  if (run) MovieClock::Get().Add(this);
+  else MovieClock::Get().Remove(this);
 }
 
 void MovieView::showEvent(QShowEvent*) { UpdateTimer(); }
-void MovieView::hideEvent(QHideEvent*) { UpdateTimer(); }
 
-void MovieView::timerEvent(QTimerEvent* e) {
-  if (e->timerId() != timer_.timerId()) return QWidget::timerEvent(e);
-  Step();
+void MovieView::hideEvent(QHideEvent* e) {
+  UpdateTimer();
+  // Hidden by the game, not by the window being minimised: nothing of it is
+  // needed until it shows again.
+  if (!e->spontaneous()) Release();
+}
+
+void MovieView::Release() {
+  backdrop_ = QPixmap();
+  layer_ = QImage();
+  if (spec_->release != nullptr) spec_->release();
 }
 
 void MovieView::Step() {
@@ -55,7 +126,7 @@ void MovieView::Step() {
   const int frame = Frame();
   control_.FrameNum = frame;  // the movie's frame is the control's to report
   written_ = frame;
-  update();
+  update(Changed());
   for (const movies::MovieCue& cue : spec_->cues)
     if (cue.frame == frame) Send(cue.command);
 }
@@ -66,11 +137,57 @@ void MovieView::Send(const char* command) {
   ctx_.bridge.Raise(control_, EventKind::FSCommand, a);
 }
 
-void MovieView::paintEvent(QPaintEvent*) {
+QRegion MovieView::Changed() const {
+  const std::span<const QRectF> parts = spec_->changes ? spec_->changes(time_) : std::span<const QRectF>();
+  if (parts.empty()) return rect();
+  QRegion changed;
+  for (const QRectF& f : parts)
+    changed += QRectF(f.x() * width(), f.y() * height(), f.width() * width(), f.height() * height()).toAlignedRect();
+  return changed & rect();
+}
+
+void MovieView::PaintLayer(const QRegion& region, bool withBackdrop) {
+  // The layer holds only the part being painted, and is made anew when it
+  // is too small for it or far too large, as once a movie's opening is over.
+  const QRect part = region.boundingRect();
+  const qreal ratio = devicePixelRatioF();
+  const QSize need = DevicePx(part.size(), ratio);
+  const qint64 room = qint64(layer_.width()) * layer_.height(), wanted = qint64(need.width()) * need.height();
+  if (layer_.width() < need.width() || layer_.height() < need.height() || room > 4 * wanted ||
+      layer_.devicePixelRatio() != ratio) {
+    layer_ = QImage(need, QImage::Format_ARGB32_Premultiplied);
+    layer_.setDevicePixelRatio(ratio);
+    // Text is laid out for the screen's resolution, as on the widget itself.
+    layer_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    layer_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+  }
+  layerAt_ = part.topLeft();
+  DrawOnPoolThread([&] {
+    QPainter l(&layer_);
+    l.translate(-layerAt_);
+    l.setClipRegion(region);
+    l.setCompositionMode(QPainter::CompositionMode_Source);
+    l.fillRect(part, Qt::transparent);
+    l.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    l.setRenderHint(QPainter::Antialiasing);
+    if (withBackdrop) spec_->backdrop(l, QRectF(rect()));
+    l.setRenderHint(QPainter::TextAntialiasing);
+    spec_->paint(l, QRectF(rect()), time_);
+  });
+}
+
+void MovieView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  if (spec_->backdrop != nullptr) {
+  const bool large = height() >= kSplitHeight;
+  // While a large movie changes all over, its backdrop is kept and laid
+  // under each frame; once only parts of it move, each part's backdrop is
+  // drawn with the part and the whole is let go.
+  qint64 area = 0;
+  for (const QRect& r : e->region()) area += qint64(r.width()) * r.height();
+  const bool partly = large && 2 * area < qint64(width()) * height();
+  if (spec_->backdrop != nullptr && partly) {
+    backdrop_ = QPixmap();
+  } else if (spec_->backdrop != nullptr) {
     const qreal dpr = devicePixelRatioF();
     if (backdrop_.deviceIndependentSize() != QSizeF(size()) || backdrop_.devicePixelRatio() != dpr) {
       backdrop_ = QPixmap(DevicePx(size(), dpr));
@@ -80,8 +197,17 @@ void MovieView::paintEvent(QPaintEvent*) {
       b.setRenderHint(QPainter::Antialiasing);
       spec_->backdrop(b, QRectF(rect()));
     }
-    p.drawPixmap(0, 0, backdrop_);
+    DrawWithin(p, e->region(), QPoint(0, 0), backdrop_);
   }
+  if (large) {
+    PaintLayer(e->region(), spec_->backdrop != nullptr && partly);
+    DrawWithin(p, e->region(), layerAt_, layer_);
+    return;
+  }
+  // The area being painted, where the movie can see it.
+  p.setClipRegion(e->region());
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
   spec_->paint(p, QRectF(rect()), time_);
 }
 

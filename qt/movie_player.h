@@ -1,7 +1,7 @@
 #pragma once
 // The movie player: plays the animation its control's Movie names, keeps
 // FrameNum and Playing, and sends the movie's words as FSCommand events.
-#include <QBasicTimer>
+#include <QWidget>
 
 #include "qt/control_view.h"
 #include "qt/movies/movie_table.h"
@@ -12,11 +12,12 @@ class MovieView : public QWidget, public ControlView {
   Q_OBJECT
  public:
   MovieView(Control& c, ViewContext& ctx, QWidget* parent);
+  ~MovieView() override;
   QWidget* widget() override { return this; }
 
   const movies::MovieSpec& spec() const { return *spec_; }
   const movies::MovieTime& time() const { return time_; }
-  bool Running() const { return timer_.isActive(); }
+  bool Running() const { return running_; }
   // Plays one frame, as the movie's timer does: the frame is reported and
   // any word the movie sends on it is sent.
   void Step();
@@ -28,7 +29,6 @@ class MovieView : public QWidget, public ControlView {
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
-  void timerEvent(QTimerEvent* e) override;
   void showEvent(QShowEvent*) override;
   void hideEvent(QHideEvent*) override;
 
@@ -36,15 +36,24 @@ class MovieView : public QWidget, public ControlView {
   void Restart(int frame);
   int Frame() const { return movies::FrameAt(time_.tick, spec_->frames); }
   void UpdateTimer();
+  // What the frame just stepped to changes on the widget.
+  QRegion Changed() const;
+  // The movie's frame, within `region`, into layer_; over its backdrop
+  // where asked.
+  void PaintLayer(const QRegion& region, bool withBackdrop);
+  // Lets go of every picture kept for the movie.
+  void Release();
 
   const movies::MovieSpec* spec_;
   QPixmap backdrop_;  // the movie's backdrop at the widget's size
+  QImage layer_;      // a large movie's frames, drawn clear of the window
+  QPoint layerAt_;    // where the layer lies on the widget
   std::string movie_;
   movies::MovieTime time_;
   int written_ = 0;  // the FrameNum last written to the control
   bool playing_ = false;
   bool pressed_ = false;
-  QBasicTimer timer_;
+  bool running_ = false;  // stepped by the movies' clock
 };
 
 }  // namespace qm

@@ -22,6 +22,7 @@ void QtPlatform::Attach(Game& game, QWidget* window, std::function<void()> sync,
 }
 
 void QtPlatform::MsgBox(const std::string& text) {
+  settled_ = false;
   Sync();
   if (Closed()) return;  // nobody left to read it
   QString body = QString::fromStdString(text);
@@ -40,16 +41,19 @@ void QtPlatform::MsgBox(const std::string& text) {
 }
 
 void QtPlatform::DoEvents() {
+  settled_ = false;
   Sync();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   Sync();
 }
 
 void QtPlatform::WaitEvents() {
-  Sync();
+  if (!settled_) Sync();
   if (Closed()) return;
+  const unsigned long before = raised_ ? raised_() : 0;
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  Sync();
+  settled_ = raised_ && raised_() == before;
+  if (!settled_) Sync();
 }
 
 }  // namespace qm

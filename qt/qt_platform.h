@@ -24,6 +24,12 @@ class QtPlatform : public Platform {
   void Attach(Game& game, QWidget* window, std::function<void()> sync,
               std::function<QFont()> messageFont = {});
 
+  // How many events have reached the game's handlers so far. Given, a wait
+  // that wakes without running one (a movie's frame, a paint) leaves the
+  // controls alone: the game changes them only in its handlers, each
+  // followed by its own sync, and a waiting loop changes nothing itself.
+  void CountEventsWith(std::function<unsigned long()> raised) { raised_ = std::move(raised); }
+
   void MsgBox(const std::string& text) override;
   void DoEvents() override;
   void WaitEvents() override;
@@ -43,6 +49,8 @@ class QtPlatform : public Platform {
   QPointer<QWidget> window_;
   std::function<void()> sync_;
   std::function<QFont()> messageFont_;
+  std::function<unsigned long()> raised_;
+  bool settled_ = false;  // nothing has changed since the last wait's sync
 };
 
 }  // namespace qm

@@ -1,42 +1,71 @@
-// What one frame of a spell movie costs to paint at the size it plays on a
-// 1920 x 1080 screen: the movies repaint twenty-five times a second.
-#include <QImage>
-#include <QPainter>
+// What playing a movie costs the processor: one second of playback (25
+// frames) of one movie of each family through the movie player, each frame
+// stepped and painted as its timer would, at the size it plays on a
+// 1920 x 1080 screen. The figure is processor time, every thread counted,
+// per second of playback; below 40 ms the movie takes under 4 % of a core.
+#include <QCoreApplication>
+#include <QWidget>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
-#include "qt/movies/movie_table.h"
+#include "core/game.h"
+#include "qt/movie_player.h"
+#include "qt/qt_platform.h"
 
 namespace {
 
-// The board's scale on such a screen, and the movies' places in twips.
+// The board's scale on such a screen.
 constexpr double kScale = 1.72;
+
 struct Played {
   const char* file;
-  double width, height;
+  double left, top, width, height;  // twips, on the board
 };
+// One of each family, at its place; the shell's two among them.
 constexpr Played kMovies[] = {
-    {"whirlwind7.swf", 8000, 6000}, {"tree man 6.swf", 8000, 6000}, {"fire 8.swf", 5365, 3088},
-    {"heavy rain 4.swf", 5365, 3088}, {"blizzard 2.swf", 5365, 3088}, {"wall treebuild.swf", 5365, 3088},
+    {"intro.swf", 0, 0, 12000, 8500},          {"march.swf", 120, 4080, 735, 855},
+    {"heavy rain 4.swf", 675, 1180, 5365, 3088}, {"whirlwind7.swf", 0, 0, 8000, 6000},
+    {"fire 8.swf", 675, 1180, 5365, 3088},       {"flood 4.swf", 675, 1180, 5365, 3088},
+    {"eq 2.swf", 675, 1180, 5365, 3088},         {"wall treebuild.swf", 675, 1180, 5365, 3088},
+    {"tree man 6.swf", 0, 0, 8000, 6000},
 };
 
-void BM_SpellMovieFrame(benchmark::State& state) {
+void BM_MoviePlayback(benchmark::State& state) {
   const Played& m = kMovies[state.range(0)];
-  const qm::movies::MovieSpec& spec = qm::movies::FindMovie(m.file);
-  QImage target(qRound(m.width / 15 * kScale), qRound(m.height / 15 * kScale), QImage::Format_ARGB32_Premultiplied);
-  qm::movies::MovieTime t;
-  t.place = QRectF(675 / 15.0, 1180 / 15.0, m.width / 15, m.height / 15);
+  qm::QtPlatform platform{std::string(QUILLMERE_APP_DIR)};
+  qm::Game game(platform);
+  qm::EventBridge bridge(game);
+  qm::ViewContext ctx{bridge, {}};
+  qm::Control c;
+  c.Design.kind = qm::ControlKind::Movie;
+  c.Movie = m.file;
+  c.Playing = true;
+  c.Visible = true;
+  c.Left = m.left;
+  c.Top = m.top;
+  c.Width = m.width;
+  c.Height = m.height;
+  QWidget board;
+  board.resize(qRound(12060 / 15.0 * kScale), qRound(9060 / 15.0 * kScale));
+  auto* view = new qm::MovieView(c, ctx, &board);
+  view->Sync(qm::Scale{kScale});
+  board.show();
+  while (!board.windowHandle()->isExposed()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  // Past its opening, where a movie spends most of its time.
+  for (int i = 0; i < 3 * qm::movies::kFramesPerSecond; ++i) view->Step();
+  view->repaint();
   for (auto _ : state) {
-    target.fill(Qt::transparent);
-    QPainter p(&target);
-    p.setRenderHint(QPainter::Antialiasing);
-    spec.paint(p, QRectF(target.rect()), t);
-    p.end();
-    benchmark::DoNotOptimize(target.constBits());
-    t.tick = (t.tick + 1) % (10 * qm::movies::kFramesPerSecond);
+    for (int i = 0; i < qm::movies::kFramesPerSecond; ++i) {
+      view->Step();
+      board.repaint(view->geometry());
+    }
   }
   state.SetLabel(m.file);
 }
-BENCHMARK(BM_SpellMovieFrame)->DenseRange(0, std::size(kMovies) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoviePlayback)
+    ->DenseRange(0, std::size(kMovies) - 1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The intro: the game's title over a night sky while a hand of the six
 // elements fans out; it waits for the player's click.
+#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include <array>
@@ -40,29 +41,36 @@ void Stars(QPainter& p) {
 constexpr std::array<int, 6> kFanCards{8, 11, 20, 31, 37, 41};
 const QRectF kFanCard(-44, -190, 88, 141);
 
+const QRectF kPromptBox(0, 212, kW, 30);
+const QString kPrompt = QStringLiteral("Click to begin");
+
 // Pictures drawn once at the screen's scale and then only moved about.
 struct Cache {
   double scale = 0;
   std::array<QImage, 6> cards;
   QImage title;
+  QImage glinted;    // the title with its glint, redrawn while the glint crosses it
+  QRect glintStrip;  // where the glint lay on it, in its pixels
+  QRectF promptRect; // design pixels
   QRectF titleRect;  // design pixels
   QImage fan;        // the open fan
+  QRectF fanRect;    // design pixels
 };
+Cache held;
+
 Cache& Cached(double scale) {
-  static Cache cache;
-  if (cache.scale == scale) return cache;
-  cache.scale = scale;
-  cache.fan = QImage();
-  for (size_t i = 0; i < kFanCards.size(); ++i)
-    cache.cards[i] = art::CardFaceImage(kFanCards[i], (kFanCard.size() * scale).toSize());
+  if (held.scale == scale) return held;
+  held.scale = scale;
+  held.fan = QImage();
+  held.cards = {};
 
   QPainterPath title;
   title.addText(0, 0, art::SerifFont(92), QStringLiteral("Quillmere"));
   const QRectF b = title.boundingRect().adjusted(-6, -6, 6, 6);
-  cache.titleRect = b.translated(kW / 2 - b.center().x(), 150);  // baseline at 150
-  cache.title = QImage((b.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-  cache.title.fill(Qt::transparent);
-  QPainter t(&cache.title);
+  held.titleRect = b.translated(kW / 2 - b.center().x(), 150);  // baseline at 150
+  held.title = QImage((b.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+  held.title.fill(Qt::transparent);
+  QPainter t(&held.title);
   t.setRenderHint(QPainter::Antialiasing);
   t.scale(scale, scale);
   t.translate(-b.topLeft());
@@ -75,10 +83,22 @@ Cache& Cached(double scale) {
   t.setPen(QPen(QColor(90, 50, 0), 1.5));
   t.setBrush(gold);
   t.drawPath(title);
-  return cache;
+  held.glinted = held.title;
+  held.glintStrip = QRect();
+  held.promptRect = QFontMetricsF(art::SansFont(20, true))
+                        .boundingRect(kPromptBox, Qt::AlignCenter, kPrompt)
+                        .adjusted(-8, -4, 8, 4);
+  return held;
 }
 
 constexpr double kFanSeconds = 2.2;  // the fan opens, then stays
+
+// The fan's cards, needed only until the open fan is kept.
+void MakeCards(Cache& cache) {
+  if (!cache.cards[0].isNull()) return;
+  for (size_t i = 0; i < kFanCards.size(); ++i)
+    cache.cards[i] = art::CardFaceImage(kFanCards[i], (kFanCard.size() * cache.scale).toSize());
+}
 
 void DrawFan(QPainter& p, const Cache& cache, double seconds) {
   const double spread = Ease(seconds / kFanSeconds);
@@ -97,49 +117,92 @@ void DrawFan(QPainter& p, const Cache& cache, double seconds) {
   }
 }
 
+// Where the open fan lies, shadows included, in design pixels.
+QRectF OpenFanRect() {
+  QRectF all;
+  for (size_t i = 0; i < kFanCards.size(); ++i) {
+    QTransform at;
+    at.translate(kW / 2, 560 - 90);
+    at.rotate((static_cast<double>(i) - 2.5) / 2.5 * 52);
+    all |= at.mapRect(kFanCard.adjusted(0, 0, 4, 5));
+  }
+  return all.adjusted(-2, -2, 2, 2) & QRectF(0, 0, kW, kH);
+}
+
 // Turned pictures are dear to draw smoothly: while the fan opens it moves
-// too fast to tell; once open it is drawn smoothly once and kept.
+// too fast to tell; once open it is drawn smoothly once and kept, only as
+// large as the fan.
 void Fan(QPainter& p, Cache& cache, double seconds) {
   if (seconds < kFanSeconds) {
+    MakeCards(cache);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     DrawFan(p, cache, seconds);
     return;
   }
   if (cache.fan.isNull()) {
-    cache.fan = QImage((QSizeF(kW, kH) * cache.scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // On whole pixels of the screen, so that it lands on them unblurred.
+    cache.fanRect = QRectF(QTransform::fromScale(cache.scale, cache.scale).mapRect(OpenFanRect()).toAlignedRect());
+    cache.fanRect = QRectF(cache.fanRect.topLeft() / cache.scale, cache.fanRect.size() / cache.scale);
+    cache.fan = QImage((cache.fanRect.size() * cache.scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     cache.fan.fill(Qt::transparent);
+    MakeCards(cache);
     QPainter f(&cache.fan);
     f.setRenderHint(QPainter::Antialiasing);
     f.setRenderHint(QPainter::SmoothPixmapTransform);
     f.scale(cache.scale, cache.scale);
+    f.translate(-cache.fanRect.topLeft());
     DrawFan(f, cache, kFanSeconds);
+    f.end();
+    // The open fan is all that is drawn of the cards from now on.
+    cache.cards = {};
   }
-  p.drawImage(QRectF(0, 0, kW, kH), cache.fan);
+  if (kit::Exposed(p, cache.fanRect)) kit::DrawOnScreenPixels(p, cache.fanRect, cache.fan);
 }
 
-void Title(QPainter& p, const Cache& cache, double seconds) {
+// Where the glint stands across the title (0..1 its width), and its width.
+constexpr double kGlintWidth = 0.2;
+double GlintAt(double seconds) { return std::fmod(seconds, 5.0) / 5.0 * 1.6 - 0.3; }
+
+// Where the glint lies on the title, in the title picture's pixels; empty
+// while it is off the letters.
+QRect GlintStrip(const QImage& title, double seconds) {
+  const double w = title.width(), at = GlintAt(seconds);
+  return QRectF(w * at - 1, 0, w * kGlintWidth + 2, title.height()).toAlignedRect() & title.rect();
+}
+
+void Title(QPainter& p, Cache& cache, double seconds) {
   const double in = Ease(seconds / 1.6);
-  // A glint crosses the letters now and then.
-  QImage title = cache.title;
-  {
-    QPainter g(&title);
-    g.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    const double at = std::fmod(seconds, 5.0) / 5.0 * 1.6 - 0.3;
-    const double w = title.width();
-    QLinearGradient shine(w * at, 0, w * (at + 0.2), 0);
-    shine.setColorAt(0, QColor(255, 255, 255, 0));
-    shine.setColorAt(0.5, QColor(255, 255, 255, 150));
-    shine.setColorAt(1, QColor(255, 255, 255, 0));
-    g.fillRect(title.rect(), shine);
+  // A glint crosses the letters now and then: only the strip it left and
+  // the strip it lies on are drawn afresh.
+  const QRect strip = GlintStrip(cache.title, seconds);
+  if (!cache.glintStrip.isEmpty() || !strip.isEmpty()) {
+    QPainter g(&cache.glinted);
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : {cache.glintStrip, strip})
+      if (!r.isEmpty()) g.drawImage(r.topLeft(), cache.title, r);
+    if (!strip.isEmpty()) {
+      const double w = cache.title.width(), at = GlintAt(seconds);
+      g.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+      QLinearGradient shine(w * at, 0, w * (at + kGlintWidth), 0);
+      shine.setColorAt(0, QColor(255, 255, 255, 0));
+      shine.setColorAt(0.5, QColor(255, 255, 255, 150));
+      shine.setColorAt(1, QColor(255, 255, 255, 0));
+      g.fillRect(strip, shine);
+    }
+    cache.glintStrip = strip;
   }
   p.setOpacity(in);
-  p.drawImage(cache.titleRect.translated(0, -30 * (1 - in)), title);
+  const QRectF title = cache.titleRect.translated(0, -30 * (1 - in));
+  if (kit::Exposed(p, title)) kit::DrawOnScreenPixels(p, title, cache.glinted);
 
-  p.setOpacity(Ease((seconds - 1.2) / 1.2));
-  p.setPen(QColor(220, 226, 255));
-  p.setFont(art::SerifFont(19, false));
-  p.drawText(QRectF(0, 168, kW, 30), Qt::AlignCenter,
-             QStringLiteral("Six elements \u00B7 Four seasons \u00B7 Two kingdoms"));
+  // Only drawn where the frame is being drawn: it stands still once in.
+  if (kit::Exposed(p, QRectF(0, 160, kW, 46))) {
+    p.setOpacity(Ease((seconds - 1.2) / 1.2));
+    p.setPen(QColor(220, 226, 255));
+    p.setFont(art::SerifFont(19, false));
+    p.drawText(QRectF(0, 168, kW, 30), Qt::AlignCenter,
+               QStringLiteral("Six elements \u00B7 Four seasons \u00B7 Two kingdoms"));
+  }
   p.setOpacity(1);
 }
 
@@ -150,7 +213,7 @@ void Prompt(QPainter& p, double seconds) {
   p.setOpacity(Ease((seconds - 2.5) / 0.8) * pulse);
   p.setPen(QColor(255, 236, 180));
   p.setFont(art::SansFont(20, true));
-  p.drawText(QRectF(0, 212, kW, 30), Qt::AlignCenter, QStringLiteral("Click to begin"));
+  p.drawText(kPromptBox, Qt::AlignCenter, kPrompt);
   p.setOpacity(1);
 }
 
@@ -173,14 +236,35 @@ void PaintIntroBackdrop(QPainter& p, const QRectF& r) {
   p.restore();
 }
 
+std::span<const QRectF> IntroChanges(const MovieTime& t) {
+  // Once the fan is open and the words are in, only the pulsing prompt and
+  // the glint on the title move.
+  const double s = t.Seconds(), before = (t.tick - 1) / double(kFramesPerSecond);
+  if (held.scale == 0 || before < 2.5) return {};
+  static std::array<QRectF, 3> changes;
+  auto share = [](const QRectF& d) { return QRectF(d.x() / kW, d.y() / kH, d.width() / kW, d.height() / kH); };
+  size_t n = 0;
+  changes[n++] = share(held.promptRect);
+  for (double at : {before, s}) {
+    const QRect strip = GlintStrip(held.title, at);
+    if (strip.isEmpty()) continue;
+    const QRectF onTitle(held.titleRect.topLeft() + QPointF(strip.topLeft()) / held.scale,
+                         QSizeF(strip.size()) / held.scale);
+    changes[n++] = share(onTitle.adjusted(-1, -1, 1, 1));
+  }
+  return std::span(changes).first(n);
+}
+
+void ReleaseIntro() { held = Cache(); }
+
 void PaintIntro(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.save();
   p.translate(r.topLeft());
   p.scale(r.width() / kW, r.height() / kH);
-  Cache& cache = Cached(kit::DeviceScale(p));
+  Cache& kept = Cached(kit::DeviceScale(p));
   const double s = t.Seconds();
-  Fan(p, cache, s);
-  Title(p, cache, s);
+  Fan(p, kept, s);
+  Title(p, kept, s);
   Prompt(p, s);
   p.restore();
 }

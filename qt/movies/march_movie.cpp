@@ -13,6 +13,8 @@ namespace {
 
 constexpr double kW = 49, kH = 57;  // design pixels
 constexpr double kButtonTop = 31, kButtonBottom = 47;  // the March button
+constexpr double kMarchSeconds = 3.0;  // sent off, the army marches this long
+constexpr double kRestRight = 43;      // the army at rest lies left of this
 
 void Soldier(QPainter& p, double x, double ground, double step) {
   const double lift = std::abs(std::sin(step)) * 1.2;
@@ -43,11 +45,21 @@ const char* ClickMarch(const MovieTime&, QPointF pos) {
   return y >= kButtonTop && y <= kButtonBottom ? "march" : nullptr;
 }
 
+std::span<const QRectF> MarchChanges(const MovieTime& t) {
+  // At rest the army marks time above the button, clear of the name beside
+  // it; sent off, it crosses the whole picture and the button darkens until
+  // it is back.
+  static constexpr QRectF kArmyAtRest[] = {{0, 0, kRestRight / kW, (kButtonTop + 0.5) / kH}};
+  const double since = t.SinceAct(), frame = 1.0 / kFramesPerSecond;
+  if (since >= 0 && since <= kMarchSeconds + 2 * frame) return {};
+  return kArmyAtRest;
+}
+
 void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.save();
   p.translate(r.topLeft());
   p.scale(r.width() / kW, r.height() / kH);
-  p.setClipRect(QRectF(0, 0, kW, kButtonBottom));
+  p.setClipRect(QRectF(0, 0, kW, kButtonBottom), Qt::IntersectClip);
   QLinearGradient sky(0, 0, 0, kButtonTop);
   sky.setColorAt(0, QColor(40, 60, 110));
   sky.setColorAt(1, QColor(110, 140, 90));
@@ -56,7 +68,7 @@ void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
 
   // Sent off: the army marches across and round again; else it marks time.
   const double since = t.SinceAct();
-  const bool marching = since >= 0 && since < 3.0;
+  const bool marching = since >= 0 && since < kMarchSeconds;
   const double s = t.Seconds();
   const double shift = marching ? std::fmod(since * 22, kW + 20) : 0;
   const double step = s * (marching ? 9 : 4);
@@ -76,8 +88,10 @@ void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.setBrush(QColor(230, 190, 60));
   p.drawPolygon(flag);
 
-  // The March button.
+  // The March button; it changes only as the march begins and ends.
   const QRectF button(1.5, kButtonTop + 1.5, kW - 3, kButtonBottom - kButtonTop - 2);
+  // Its rim's half width: the part of it the army's frames leave alone.
+  if (!kit::Exposed(p, button.adjusted(-0.4, -0.4, 0.4, 0.4))) return p.restore();
   QLinearGradient face(0, button.top(), 0, button.bottom());
   face.setColorAt(0, marching ? QColor(120, 30, 20) : QColor(200, 60, 40));
   face.setColorAt(1, marching ? QColor(80, 20, 10) : QColor(130, 30, 20));

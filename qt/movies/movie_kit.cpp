@@ -58,6 +58,19 @@ QRectF IslandRim(const MovieTime& t, QSizeF design) {
   return {c.x() - rx, c.y() - ry, 2 * rx, 2 * ry};
 }
 
+void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture) {
+  const QTransform& m = p.worldTransform();
+  const QRectF onScreen = m.mapRect(at);
+  const QSizeF size = picture.deviceIndependentSize();
+  if (m.type() > QTransform::TxScale || std::abs(onScreen.width() - size.width()) > 1 ||
+      std::abs(onScreen.height() - size.height()) > 1)
+    return p.drawImage(at, picture);
+  p.save();
+  p.resetTransform();
+  p.drawImage(QPointF(std::round(onScreen.x()), std::round(onScreen.y())), picture);
+  p.restore();
+}
+
 double CaptionUnits(const QRectF& r, const MovieTime& t, QSizeF design) {
   // The board's scale is the movie's size on the screen over its size in the design.
   const double onScreen = t.place.isEmpty() ? art::kCaptionPx : art::kCaptionPx * r.height() / t.place.height();

@@ -50,6 +50,17 @@ QPointF IslandFocus(const MovieTime& t, QSizeF design);
 // The island's rim as an ellipse round that middle, in the same units.
 QRectF IslandRim(const MovieTime& t, QSizeF design);
 
+// Whether any of r (in the painter's units) is being drawn: what lies
+// wholly outside the painter's clip need not be drawn at all.
+inline bool Exposed(const QPainter& p, const QRectF& r) {
+  return !p.hasClipping() || p.clipBoundingRect().intersects(r);
+}
+
+// Draws a picture made at the screen's scale over `at` (in the painter's
+// units): pixel for pixel where the painter only moves and scales, which is
+// a plain copy instead of a resampling.
+void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture);
+
 // The size of the window's captions in the units of a movie laid out in
 // `design` units over r: no word a movie writes is smaller.
 double CaptionUnits(const QRectF& r, const MovieTime& t, QSizeF design);

@@ -11,12 +11,13 @@ namespace {
 constexpr int kSpellFrames = 4 * kFramesPerSecond;
 constexpr std::span<const MovieCue> kNoCues;
 
-// Columns: file name, frames in one loop, backdrop, painter, click, cues.
+// Columns: file name, frames in one loop, backdrop, painter, click, cues,
+// and for the shell's movies what changes and what they let go of.
 // The spell movies' names are the game's own, spaces and spelling included.
 // clang-format off
 constexpr std::array<MovieSpec, 29> kMovies{{
-    {"intro.swf",           10 * kFramesPerSecond, PaintIntroBackdrop, PaintIntro, ClickedOnClick, kNoCues},
-    {"march.swf",           4 * kFramesPerSecond, nullptr, PaintMarch,          ClickMarch,     kNoCues},
+    {"intro.swf",           10 * kFramesPerSecond, PaintIntroBackdrop, PaintIntro, ClickedOnClick, kNoCues, IntroChanges, ReleaseIntro},
+    {"march.swf",           4 * kFramesPerSecond, nullptr, PaintMarch,          ClickMarch,     kNoCues, MarchChanges},
     // Weather.
     {"wind 2.swf",          kSpellFrames,         nullptr, PaintBreeze,         ClickedOnClick, kNoCues},
     {"gale 1.swf",          kSpellFrames,         nullptr, PaintGale,           ClickedOnClick, kNoCues},

@@ -38,6 +38,9 @@ using MoviePainter = void (*)(QPainter& p, const QRectF& r, const MovieTime& t);
 using BackdropPainter = void (*)(QPainter& p, const QRectF& r);
 // The word a click at pos (0..1 across and down the movie) sends; null for none.
 using MovieClick = const char* (*)(const MovieTime& t, QPointF pos);
+// The parts of the movie (0..1 across and down) that may change between the
+// frame before t and t; empty when the whole movie may.
+using MovieChanges = std::span<const QRectF> (*)(const MovieTime& t);
 
 // A word the movie sends by itself when its loop reaches a frame (2 or more).
 struct MovieCue {
@@ -60,6 +63,8 @@ struct MovieSpec {
   MoviePainter paint;        // drawn over the backdrop
   MovieClick click;
   std::span<const MovieCue> cues;
+  MovieChanges changes = nullptr;  // null: the whole movie changes each frame
+  void (*release)() = nullptr;     // lets go of what the painter keeps between frames
 };
 
 // The movie of a path or file name (only the name after the last folder
@@ -74,8 +79,11 @@ const char* ClickedOnClick(const MovieTime& t, QPointF pos);
 // The animations. The shell's movies:
 void PaintIntroBackdrop(QPainter& p, const QRectF& r);
 void PaintIntro(QPainter& p, const QRectF& r, const MovieTime& t);
+std::span<const QRectF> IntroChanges(const MovieTime& t);
+void ReleaseIntro();
 void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t);
 const char* ClickMarch(const MovieTime& t, QPointF pos);
+std::span<const QRectF> MarchChanges(const MovieTime& t);
 void PaintPlain(QPainter& p, const QRectF& r, const MovieTime& t);
 
 // Weather over a kingdom.
