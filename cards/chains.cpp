@@ -31,13 +31,15 @@ struct ChainWork {
 // only the chain being walked, not the in-chain flags, so a card lying inside
 // a larger one can be taken into a second chain. A stack of the overlaps
 // still to try stands in for recursion: a chain holds each slot once at most.
-void WalkChain(ChainWork& w, int head) {
+// The chain goes into the work and straight into its emptied table column.
+void WalkChain(ChainWork& w, int head, ShortCell* column) {
   SlotSet collecting = 0;
   std::array<SlotSet, kSlots> untried{};  // by depth
   size_t depth = 0;
   int16_t length = 0;
   const auto take = [&](int slot) {
     collecting |= SlotBit(slot);
+    column[length] = slot;
     w.Chains[head][static_cast<size_t>(++length)] = static_cast<int16_t>(slot);
     untried[depth++] = w.Overlaps[slot];
   };
@@ -94,18 +96,20 @@ void FindChains(Game& game, int player) {
   ChainWork w;
   w.Overlaps = FindOverlaps(cards, player);
 
-  // One chain from each slot that no earlier chain took.
+  // One chain from each slot that no earlier chain took; the marker for a
+  // slot that one did.
   for (int h = 1; h <= kSlots; ++h) {
-    if ((w.InChain & SlotBit(h)) == 0) WalkChain(w, h);
+    ShortCell* chain = EmptyColumn(pc.Chains, h);
+    if ((w.InChain & SlotBit(h)) == 0)
+      WalkChain(w, h, chain);
+    else
+      chain[0] = ShortCell::Marker();
   }
 
   for (int s = 1; s <= kSlots; ++s) {
     ShortCell* overlaps = EmptyColumn(pc.Overlaps, s);
     for (SlotSet o = w.Overlaps[s]; o != 0; o &= static_cast<SlotSet>(o - 1))
       *overlaps++ = std::countr_zero(o);
-    ShortCell* chain = EmptyColumn(pc.Chains, s);
-    for (int p = 0; p < w.Length[s]; ++p) chain[p] = w.Chains[s][static_cast<size_t>(p) + 1];
-    if (w.Length[s] == 0) chain[0] = ShortCell::Marker();
     pc.InChain(s) = 1;  // every slot ends up in a chain
   }
   game.s.ChainLen = w.ChainLen;
