@@ -46,7 +46,8 @@ long long Shown(long long stored) { return Sat16(stored); }
 // What the turnover left in the kingdom; `shortfall` people went hungry.
 void WriteReport(std::string& text, const KingdomState& k, int16_t shortfall) {
   if (shortfall > 0)
-    AppendLine(text, Shown(shortfall * 10LL), " people have gone elsewhere becuase of lack of food.");
+    AppendLine(text, Shown(shortfall * 10LL),
+               " people have gone elsewhere becuase of lack of food.");
   text += "You have ";
   AppendLine(text, Shown(k.People * 10LL), " people in your Kingdom.");
   AppendLine(text, Shown(k.Newcomers * 10LL), " people are new comers to your Kingdom.");

@@ -93,9 +93,9 @@ TEST_F(EventDispatchTest, EveryControlFindsTheHandlerOfItsName) {
       if (e.Kind == kind && name == e.Control) return e.Fn;
     return nullptr;
   };
-  const EventKind kinds[] = {EventKind::Load,     EventKind::Click,  EventKind::MouseDown,
-                             EventKind::DragDrop, EventKind::GotFocus, EventKind::Change,
-                             EventKind::FSCommand, EventKind::Unload, EventKind::Terminate};
+  const EventKind kinds[] = {EventKind::Load,      EventKind::Click,    EventKind::MouseDown,
+                             EventKind::DragDrop,  EventKind::GotFocus, EventKind::Change,
+                             EventKind::FSCommand, EventKind::Unload,   EventKind::Terminate};
   ASSERT_TRUE(w.Card.Exists(7));
   int found = 0;  // by the controls other than the loaded cards: each row once
   for (Control* c : w.All()) {
