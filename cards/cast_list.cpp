@@ -35,10 +35,30 @@ void SortCastList(CastList& list) {
   for (int r = 1; r <= CastList::kSize; ++r) order[static_cast<size_t>(r - 1)] = {list(r).OrderKey.Num(), r};
   const auto byKey = [](const Keyed& a, const Keyed& b) { return a.Key < b.Key; };
   if (std::is_sorted(order.begin(), order.end(), byKey)) return;
-  std::stable_sort(order.begin(), order.end(), byKey);
-  CastList sorted;
-  for (int i = 1; i <= CastList::kSize; ++i) sorted(i) = std::move(list(order[static_cast<size_t>(i - 1)].Row));
-  list = std::move(sorted);
+  // Insertion, which is stable: twenty rows need no buffer of a general sort.
+  for (size_t i = 1; i < order.size(); ++i) {
+    const Keyed row = order[i];
+    size_t j = i;
+    for (; j > 0 && byKey(row, order[j - 1]); --j) order[j] = order[j - 1];
+    order[j] = row;
+  }
+  // Each row moves once, along the cycles of the new order; a row already in
+  // its place is not touched.
+  std::array<bool, CastList::kSize> placed{};
+  for (size_t start = 0; start < order.size(); ++start) {
+    if (placed[start] || order[start].Row == static_cast<int>(start) + 1) continue;
+    CastEntry held = std::move(list(static_cast<int>(start) + 1));
+    for (size_t at = start;;) {
+      placed[at] = true;
+      const int from = order[at].Row;
+      if (from == static_cast<int>(start) + 1) {
+        list(static_cast<int>(at) + 1) = std::move(held);
+        break;
+      }
+      list(static_cast<int>(at) + 1) = std::move(list(from));
+      at = static_cast<size_t>(from - 1);
+    }
+  }
 }
 
 }  // namespace qm

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "cards/card_table.h"
-#include "cards/chains.h"
 
 namespace qm {
 
@@ -44,23 +43,27 @@ ChainScore ScoreChain(std::span<const int16_t> cards, int currentSeason) {
 
   const int t0 = FactsOf(cards.front()).TimeOfDay;
   std::array<int, 7> sums{};  // by element 1..6; [0] takes a letter of no element
+  unsigned touched = 0;       // the elements of the chain's cards
   int16_t timeRun = 0;
   int16_t seasonRun = 0;
 
   for (int16_t card : cards) {
     const CardFacts& f = FactsOf(card);
     sums[static_cast<size_t>(f.Element)] += f.Points;
+    touched |= 1u << f.Element;
     timeRun = (timeRun == -1 || f.TimeOfDay != t0) ? int16_t{-1} : static_cast<int16_t>(timeRun + 1);
     seasonRun = (seasonRun == -1 || f.Season != currentSeason) ? int16_t{-1} : static_cast<int16_t>(seasonRun + 1);
   }
 
   // The elements with a sum other than 0; the first of them is the chain's
-  // element unless there is a second.
+  // element unless there is a second. Most chains are a card or two, so only
+  // the elements they hold are read.
   unsigned nonZero = 0;
   int total = 0;
-  for (int e = 1; e <= 6; ++e) {
-    const int sum = sums[static_cast<size_t>(e)];
-    nonZero |= static_cast<unsigned>(sum != 0) << e;
+  for (unsigned e = touched & ~1u; e != 0; e &= e - 1) {
+    const int element = std::countr_zero(e);
+    const int sum = sums[static_cast<size_t>(element)];
+    nonZero |= static_cast<unsigned>(sum != 0) << element;
     total += std::abs(sum);
   }
   const int chosen = nonZero == 0 ? 0 : std::countr_zero(nonZero);
@@ -97,26 +100,13 @@ void ZeroChainScores(ScoreTable& scores) {
     for (int f = 1; f <= ScoreTable::kInner; ++f) scores(f, c) = 0;
 }
 
-void ScoreChains(Game& game, int player) {
-  PlayerSide pc = SideOf(game, player);
-  for (int h = 1; h <= 12; ++h) {
-    const ShortCell* chain = &pc.Chains(1, h);  // positions 1..12 side by side
-    const ShortCell& head = chain[0];
-    if (head.IsBlank() || head.IsMarker()) {
-      ShortCell* f = &pc.ChainScores(1, h);
-      for (int k = 0; k < ScoreTable::kInner; ++k) f[k] = 0;
-      if (head.IsMarker()) f[1] = kChainElementTaken;
-      continue;
-    }
-    std::array<int16_t, 12> cards{};
-    size_t n = 0;
-    for (int p = 0; p < 12; ++p) {
-      const ShortCell& slot = chain[p];
-      if (slot.IsBlank() || slot.IsMarker()) continue;
-      cards[n++] = static_cast<int16_t>(pc.Hand(slot.Num()).Num());
-    }
-    WriteChainScore(pc.ChainScores, h, ScoreChain(std::span(cards.data(), n), game.s.CurrentSeason));
-  }
+ChainScore WriteTakenChainScore(ScoreTable& scores, int c) {
+  ShortCell* f = &scores(1, c);
+  for (int k = 0; k < ScoreTable::kInner; ++k) f[k] = 0;
+  f[1] = kChainElementTaken;
+  ChainScore taken;
+  taken.ChainElement = kChainElementTaken;
+  return taken;
 }
 
 }  // namespace qm

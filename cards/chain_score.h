@@ -2,6 +2,7 @@
 // What a chain of cards is worth: its points in one element, and how far it
 // runs in one time of day and in the season being played. Both the players'
 // laid-out chains and the computer's chains are measured here.
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -32,9 +33,11 @@ ChainScore ReadChainScore(const ScoreTable& scores, int c);
 // Every field of every column 0.
 void ZeroChainScores(ScoreTable& scores);
 
-// Scores the player's chains from the chain table and the hand list.
-void ScoreChains(Game& game, int player);
-inline void ScoreChains1(Game& game) { ScoreChains(game, 1); }
-inline void ScoreChains2(Game& game) { ScoreChains(game, 2); }
+// Marks column c as the column of a slot that an earlier chain took; returns
+// the score that reads back from it.
+ChainScore WriteTakenChainScore(ScoreTable& scores, int c);
+
+// The scores of a hand's chains by head slot 1..12, as the table holds them.
+using HandChainScores = std::array<ChainScore, 13>;
 
 }  // namespace qm

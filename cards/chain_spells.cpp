@@ -12,8 +12,4 @@ ChainSpells SpellsOfChain(const ChainScore& score, int currentSeason) {
   return spells;
 }
 
-bool ChainFails(const ChainScore& score) {
-  return score.Points < 4 && score.TimeOfDayRun < 2 && score.SeasonRun < 2;
-}
-
 }  // namespace qm

@@ -17,6 +17,8 @@ struct ChainSpells {
 ChainSpells SpellsOfChain(const ChainScore& score, int currentSeason);
 
 // Too few points and no run: the chain makes no spell.
-bool ChainFails(const ChainScore& score);
+inline bool ChainFails(const ChainScore& score) {
+  return score.Points < 4 && score.TimeOfDayRun < 2 && score.SeasonRun < 2;
+}
 
 }  // namespace qm

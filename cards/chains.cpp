@@ -2,6 +2,9 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
+#include <span>
+#include <type_traits>
 
 #include "cards/card_table.h"
 #include "cards/chain_score.h"
@@ -20,37 +23,51 @@ struct ChainWork {
   std::array<std::array<int16_t, kSlots + 1>, kSlots + 1> Chains{};  // [head][position]
   std::array<int16_t, kSlots + 1> Length{};  // 0: the slot belongs to an earlier chain
   SlotSet InChain = 0;
-  SlotSet Collecting = 0;  // the slots of the chain being walked
-  int16_t ChainLen = 0;
+  int16_t ChainLen = 0;  // of the chain walked last
 };
 
-// Adds `slot` at `position` of the chain headed by `head`, then everything
-// that overlaps it and is not yet in that chain, in ascending slot order. It
-// asks only the chain being walked, not the in-chain flags, so a card lying
-// inside a larger one can be taken into a second chain.
-void FollowChain(ChainWork& w, int slot, int head, int16_t position) {
-  w.InChain |= SlotBit(slot);
-  w.Collecting |= SlotBit(slot);
-  w.Chains[head][position] = static_cast<int16_t>(slot);
-  w.ChainLen = position;
-  for (SlotSet next = w.Overlaps[slot]; next != 0; next &= static_cast<SlotSet>(next - 1)) {
-    const int m = std::countr_zero(next);
-    if ((w.Collecting & SlotBit(m)) == 0) {
-      ++w.ChainLen;
-      FollowChain(w, m, head, w.ChainLen);
+// Collects the chain headed by `head` depth first: each card, then whatever
+// overlaps it and is not yet in that chain, in ascending slot order. It asks
+// only the chain being walked, not the in-chain flags, so a card lying inside
+// a larger one can be taken into a second chain. A stack of the overlaps
+// still to try stands in for recursion: a chain holds each slot once at most.
+// The chain goes into the work and straight into its emptied table column.
+void WalkChain(ChainWork& w, int head, ShortCell* column) {
+  SlotSet collecting = 0;
+  std::array<SlotSet, kSlots> untried{};  // by depth
+  size_t depth = 0;
+  int16_t length = 0;
+  const auto take = [&](int slot) {
+    collecting |= SlotBit(slot);
+    column[length] = slot;
+    w.Chains[head][static_cast<size_t>(++length)] = static_cast<int16_t>(slot);
+    untried[depth++] = w.Overlaps[slot];
+  };
+  take(head);
+  while (depth > 0) {
+    // A slot taken meanwhile stays taken, so it is dropped for good here.
+    const auto open = static_cast<SlotSet>(untried[depth - 1] & ~collecting);
+    if (open == 0) {
+      --depth;
+      continue;
     }
+    untried[depth - 1] = static_cast<SlotSet>(open & (open - 1));
+    take(std::countr_zero(open));
   }
+  w.InChain |= collecting;
+  w.Length[head] = length;
+  w.ChainLen = length;
 }
 
-// Writes a list of `length` entries into a column. The old list is cleared
-// only up to its first empty cell, as a list is always filled without gaps.
-void WriteColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column, const int16_t* entries,
-                 int length) {
+// A column of the overlap or chain table, emptied whole: a rebuild alone
+// writes these tables, each column a list without gaps, then empty cells.
+constexpr std::array<ShortCell, kSlots> kEmptyColumn{};
+static_assert(std::is_trivially_copyable_v<ShortCell>);
+
+ShortCell* EmptyColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column) {
   ShortCell* cells = &grid(1, column);  // positions 1..12 lie side by side
-  int oldLength = 0;
-  while (oldLength < kSlots && !cells[oldLength].IsBlank()) ++oldLength;
-  for (int p = 0; p < length; ++p) cells[p] = entries[p];
-  for (int p = length; p < oldLength; ++p) cells[p].Clear();
+  std::memcpy(cells, kEmptyColumn.data(), sizeof kEmptyColumn);
+  return cells;
 }
 
 }  // namespace
@@ -70,33 +87,48 @@ void FindChains(Game& game, int player) {
   for (int slot = 1; slot <= n && slot <= kSlots; ++slot)
     pc.Hand(slot) = inHand[static_cast<size_t>(slot - 1)];
 
+  std::array<int16_t, kSlots + 1> handCards{};  // by slot
   HandCards cards{};
-  for (int s = 1; s <= kSlots; ++s) cards[static_cast<size_t>(s)] = &pc.Cards[pc.Hand(s).Num()];
+  for (int s = 1; s <= kSlots; ++s) {
+    handCards[static_cast<size_t>(s)] = static_cast<int16_t>(pc.Hand(s).Num());
+    cards[static_cast<size_t>(s)] = &pc.Cards[handCards[static_cast<size_t>(s)]];
+  }
   ChainWork w;
   w.Overlaps = FindOverlaps(cards, player);
 
-  // One chain from each slot that no earlier chain took.
+  // One chain from each slot that no earlier chain took; the marker for a
+  // slot that one did.
   for (int h = 1; h <= kSlots; ++h) {
-    if ((w.InChain & SlotBit(h)) != 0) continue;
-    w.Collecting = 0;
-    FollowChain(w, h, h, 1);
-    w.Length[h] = w.ChainLen;
+    ShortCell* chain = EmptyColumn(pc.Chains, h);
+    if ((w.InChain & SlotBit(h)) == 0)
+      WalkChain(w, h, chain);
+    else
+      chain[0] = ShortCell::Marker();
   }
 
   for (int s = 1; s <= kSlots; ++s) {
-    std::array<int16_t, kSlots> list{};
-    int k = 0;
+    ShortCell* overlaps = EmptyColumn(pc.Overlaps, s);
     for (SlotSet o = w.Overlaps[s]; o != 0; o &= static_cast<SlotSet>(o - 1))
-      list[static_cast<size_t>(k++)] = static_cast<int16_t>(std::countr_zero(o));
-    WriteColumn(pc.Overlaps, s, list.data(), k);
-    WriteColumn(pc.Chains, s, &w.Chains[s][1], w.Length[s]);
-    if (w.Length[s] == 0) pc.Chains(1, s) = ShortCell::Marker();
+      *overlaps++ = std::countr_zero(o);
     pc.InChain(s) = 1;  // every slot ends up in a chain
   }
   game.s.ChainLen = w.ChainLen;
 
-  ScoreChains(game, player);
-  if (player == 1) RefillSpellBook1(game);
+  HandChainScores scores{};
+  for (int h = 1; h <= kSlots; ++h) {
+    const auto length = static_cast<size_t>(w.Length[h]);
+    if (length == 0) {
+      scores[static_cast<size_t>(h)] = WriteTakenChainScore(pc.ChainScores, h);
+      continue;
+    }
+    std::array<int16_t, kSlots> chainCards{};
+    for (size_t p = 0; p < length; ++p)
+      chainCards[p] = handCards[static_cast<size_t>(w.Chains[h][p + 1])];
+    const ChainScore score = ScoreChain(std::span(chainCards.data(), length), game.s.CurrentSeason);
+    WriteChainScore(pc.ChainScores, h, score);
+    scores[static_cast<size_t>(h)] = score;
+  }
+  if (player == 1) RefillSpellBook1(game, scores);
 }
 
 }  // namespace qm

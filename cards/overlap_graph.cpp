@@ -30,15 +30,19 @@ constexpr SlotSet kAllSlots = 0x1FFE;
 // and slots 7..12 in the second, so that two cards are tested at once.
 struct Rects {
   using Side = std::array<Coords, kHalf>;
-  Side Left{}, Top{}, Right{}, Bottom{};
+  Side Left, Top, Right, Bottom;  // every lane is set before it is read
 
-  void Set(int slot, const Control& c) {
-    const auto g = static_cast<size_t>((slot - 1) % kHalf);
-    const int lane = (slot - 1) / kHalf;
-    Left[g][lane] = c.Left;
-    Top[g][lane] = c.Top;
-    Right[g][lane] = c.Left + c.Width;
-    Bottom[g][lane] = c.Top + c.Height;
+  Rects() = default;
+  explicit Rects(const HandCards& cards) {
+    for (int lane = 0; lane < 2; ++lane)
+      for (int g = 0; g < kHalf; ++g) {
+        const Control& c = *cards[static_cast<size_t>(lane * kHalf + g + 1)];
+        const auto group = static_cast<size_t>(g);
+        Left[group][lane] = c.Left;
+        Top[group][lane] = c.Top;
+        Right[group][lane] = c.Left + c.Width;
+        Bottom[group][lane] = c.Top + c.Height;
+      }
   }
   static Coords Both(const Side& side, int slot) {
     return Coords{} + side[static_cast<size_t>((slot - 1) % kHalf)][(slot - 1) / kHalf];
@@ -81,7 +85,7 @@ struct Rects {
 // found from. Only the rectangles decide the graph, so whatever game asks
 // next, the result is the same as from scratch.
 struct LastGraph {
-  Rects From;
+  Rects From{};
   OverlapGraph Graph{};
   bool Known = false;
 };
@@ -90,8 +94,7 @@ thread_local std::array<LastGraph, 2> tLast;
 }  // namespace
 
 OverlapGraph FindOverlaps(const HandCards& cards, int player) {
-  Rects rects;
-  for (int s = 1; s <= kHandSlots; ++s) rects.Set(s, *cards[static_cast<size_t>(s)]);
+  const Rects rects(cards);
 
   LastGraph& last = tLast[player == 1 ? 0 : 1];
   const SlotSet moved = last.Known ? rects.ChangedSince(last.From) : kAllSlots;

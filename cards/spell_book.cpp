@@ -5,12 +5,14 @@
 
 namespace qm {
 
-void RefillSpellBook1(Game& game) {
+void RefillSpellBook1(Game& game, const HandChainScores& scores) {
   std::vector<std::string>& items = game.w.SpellBook1List.Items;
   // Every drop refills the list: its strings are overwritten, not rebuilt.
   size_t n = 0;
   for (int h = 1; h <= 12; ++h) {
-    const ChainSpells spells = SpellsOfChain(ReadChainScore(game.s.ChainScores1, h), game.s.CurrentSeason);
+    const ChainScore& score = scores[static_cast<size_t>(h)];
+    if (ChainFails(score)) continue;  // most chains of a layout make nothing
+    const ChainSpells spells = SpellsOfChain(score, game.s.CurrentSeason);
     // A test whose value the catalogue does not hold (a card counted twice
     // during the picks) lists nothing.
     for (std::string_view id : {spells.Element, spells.TimeOfDay, spells.Season})

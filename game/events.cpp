@@ -1,6 +1,7 @@
 #include "game/events.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace qm {
@@ -24,9 +25,30 @@ class RunningHandler {
   std::vector<Handler>& running_;
 };
 
+// Every event looks its handler up: each window control's handlers by
+// event, gathered once from the rows. The first row for a control and event
+// counts.
+using HandlersOfControl = std::array<Handler, static_cast<size_t>(EventKind::Terminate) + 1>;
+const std::array<HandlersOfControl, control_number::Count>& HandlersByNumber() {
+  static const auto byNumber = [] {
+    std::array<HandlersOfControl, control_number::Count> t{};
+    for (const HandlerEntry& e : HandlerRows()) {
+      const int n = ControlNumberOf(e.Control);
+      if (n < 0) continue;
+      Handler& h = t[static_cast<size_t>(n)][static_cast<size_t>(e.Kind)];
+      if (h == nullptr) h = e.Fn;
+    }
+    return t;
+  }();
+  return byNumber;
+}
+
 }  // namespace
 
 Handler FindHandler(const Control& c, EventKind kind) {
+  if (c.Number >= 0 && c.Number < control_number::Count)
+    return HandlersByNumber()[static_cast<size_t>(c.Number)][static_cast<size_t>(kind)];
+  // A control outside a window is known by its name alone.
   for (const HandlerEntry& e : HandlerRows())
     if (e.Kind == kind && c.Name == std::string_view(e.Control)) return e.Fn;
   return nullptr;

@@ -9,6 +9,7 @@
 
 namespace qm {
 
+// Terminate stays last: tables by event are sized by it.
 enum class EventKind { Load, Click, MouseDown, DragDrop, GotFocus, Change, FSCommand, Unload, Terminate };
 
 struct EventArgs {

@@ -1,7 +1,9 @@
 #include "game/season_turnover.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "core/season_panels.h"
 #include "ui/int16.h"
@@ -25,7 +27,37 @@ int16_t NewGrain(int season, int16_t grain, int16_t people) {
   }
 }
 
-std::string Shown(long long stored) { return std::to_string(Sat16(stored)); }
+// The report is written in place, every season of every player: no piece of
+// it is a string of its own.
+void Append(std::string& text, long long n) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  text.append(digits, end);
+}
+void AppendLine(std::string& text, long long n, std::string_view rest) {
+  Append(text, n);
+  text += rest;
+  text += kCrLf;
+}
+
+// A figure as the report shows it, held to the 16-bit range.
+long long Shown(long long stored) { return Sat16(stored); }
+
+// What the turnover left in the kingdom; `shortfall` people went hungry.
+void WriteReport(std::string& text, const KingdomState& k, int16_t shortfall) {
+  if (shortfall > 0)
+    AppendLine(text, Shown(shortfall * 10LL),
+               " people have gone elsewhere becuase of lack of food.");
+  text += "You have ";
+  AppendLine(text, Shown(k.People * 10LL), " people in your Kingdom.");
+  AppendLine(text, Shown(k.Newcomers * 10LL), " people are new comers to your Kingdom.");
+  if (k.Wealth == 1)
+    AppendLine(text, 1, " gold coin is in your pocket .");
+  else
+    AppendLine(text, k.Wealth, " gold coins fill your treasury.");
+  AppendLine(text, Shown(k.Army * 10LL), " warriors are in your standing army.");
+  AppendLine(text, Shown(k.Grain * 10LL), " units of grain are stored in the Granary.");
+}
 
 void GameOverPanel(Game& game) {
   GameState& s = game.s;
@@ -59,7 +91,6 @@ void SeasonTurnover(Game& game) {
   const int player = s.TurnPlayer();
   const bool player1 = player == 1;
   KingdomState& k = s.Kingdom(player);
-  std::string report;
 
   if (player1) {
     s.CurrentSeason = Add16(s.CurrentSeason, 1);
@@ -69,25 +100,14 @@ void SeasonTurnover(Game& game) {
   k.People = Add16(k.People, k.Newcomers);
   k.Grain = NewGrain(s.CurrentSeason, k.Grain, k.People);
 
+  int16_t shortfall = 0;
   if (k.Grain < 0) {
-    const int16_t shortfall = Sub16(0, k.Grain);
-    report += Shown(shortfall * 10LL) + " people have gone elsewhere becuase of lack of food." + kCrLf;
+    shortfall = Sub16(0, k.Grain);
     k.People = Sub16(k.People, shortfall);
     k.Grain = 0;
   }
-
-  report += "You have " + Shown(k.People * 10LL) + " people in your Kingdom." + kCrLf;
-  report += Shown(k.Newcomers * 10LL) + " people are new comers to your Kingdom." + kCrLf;
-
   k.Wealth = Add16(k.Wealth, k.People);
-  if (k.Wealth == 1)
-    report += std::string("1") + " gold coin is in your pocket ." + kCrLf;
-  else
-    report += std::to_string(k.Wealth) + " gold coins fill your treasury." + kCrLf;
-
   k.Army = k.People < k.Weapons ? k.People : k.Weapons;
-  report += Shown(k.Army * 10LL) + " warriors are in your standing army." + kCrLf;
-  report += Shown(k.Grain * 10LL) + " units of grain are stored in the Granary." + kCrLf;
 
   const KingdomState& k1 = s.KingdomState1;
   const KingdomState& k2 = s.KingdomState2;
@@ -102,8 +122,13 @@ void SeasonTurnover(Game& game) {
   SeasonPanel panel = SeasonPanelOf(game.w, s.CurrentSeason);
   if (panel.Panel == nullptr) return;
   panel.Panel->Visible = true;
-  panel.Text->Text = "Player " + std::to_string(player) + kCrLf + panel.SeasonLine +
-                     kCrLf + report;
+  std::string& text = panel.Text->Text;
+  text = "Player ";
+  Append(text, player);
+  text += kCrLf;
+  text += panel.SeasonLine;
+  text += kCrLf;
+  WriteReport(text, k, shortfall);
 }
 
 }  // namespace qm

@@ -15,11 +15,11 @@ bool OnSide(const QueueEntry& e, int side) {
 void RenameQueue(GameState& s, int side, std::span<const Rename> map) {
   for (int p = 1; p <= s.SpellQueue.kSize; ++p) {
     QueueEntry& e = s.SpellQueue(p);
-    if (!OnSide(e, side)) continue;
-    const std::string name = e.Name.Text();
+    // No map renames an empty name, and most of the queue is empty.
+    if (e.Name.IsBlank() || !OnSide(e, side)) continue;
     for (const Rename& r : map) {
-      if (name == r.From) {
-        e.Name = r.To;
+      if (e.Name == r.From) {
+        e.Name = std::string(r.To);
         break;
       }
     }

@@ -3,16 +3,18 @@
 // Negate All Enemy Magic and the power spells rewrite queued names this way;
 // none of them ever touches a caster code or moves an entry.
 #include <span>
+#include <string_view>
 
 #include "core/game_state.h"
 #include "spells/caster_codes.h"
 
 namespace qm {
 
-// One rename: a queued name and the name it becomes.
+// One rename: a queued name and the name it becomes. Every power and link
+// spell walks the queue through a map, so each name's length is kept.
 struct Rename {
-  const char* From;
-  const char* To;
+  std::string_view From;
+  std::string_view To;
 };
 
 // Moves every queued entry of the side one step along the map: its name is

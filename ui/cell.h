@@ -30,7 +30,10 @@ class Cell {
 
   void Clear() { *this = Cell(); }
 
-  friend bool operator==(const Cell& c, std::string_view s) { return c.Text() == s; }
+  // A text cell compares without a copy of its text.
+  friend bool operator==(const Cell& c, std::string_view s) {
+    return c.kind_ == Kind::Text ? c.text_ == s : c.Text() == s;
+  }
   // Same kind and value; empty and "" count as the same.
   bool SameAs(const Cell& o) const {
     if (IsBlank() && o.IsBlank()) return true;

@@ -49,7 +49,8 @@ struct Design {
 
 struct Control {
   std::string Name;
-  int Index = -1;  // member of a control array, else -1
+  int Index = -1;   // member of a control array, else -1
+  int Number = -1;  // its place among the window's controls; -1 outside a window
   qm::Design Design;  // as declared; the fields below start from it
   Control* Parent = nullptr;
   std::vector<Control*> Children;  // stacking order, topmost first

@@ -23,31 +23,22 @@ ControlArray::ControlArray(std::string name, const Design& tmpl) : name_(std::mo
   t.Name = name_;
   t.Index = 0;
   ApplyDesign(t, tmpl);
-  slot_.push_back(0);
+  byIndex_.push_back(&t);
 }
 
-bool ControlArray::Exists(int i) const {
-  return i >= 0 && i < static_cast<int>(slot_.size()) && slot_[static_cast<size_t>(i)] >= 0;
-}
-
-Control& ControlArray::operator[](int i) {
-  if (!Exists(i)) throw std::out_of_range(name_ + "(" + std::to_string(i) + ") is not loaded");
-  return members_[static_cast<size_t>(slot_[static_cast<size_t>(i)])];
-}
-
-const Control& ControlArray::operator[](int i) const {
-  return const_cast<ControlArray*>(this)->operator[](i);
+void ControlArray::ThrowNotLoaded(int i) const {
+  throw std::out_of_range(name_ + "(" + std::to_string(i) + ") is not loaded");
 }
 
 Control& ControlArray::Load(int i) {
   if (i <= 0 || Exists(i)) throw std::logic_error(name_ + "(" + std::to_string(i) + ") cannot be loaded");
-  if (static_cast<int>(slot_.size()) <= i) slot_.resize(static_cast<size_t>(i) + 1, -1);
+  if (static_cast<int>(byIndex_.size()) <= i) byIndex_.resize(static_cast<size_t>(i) + 1, nullptr);
   Control& tmpl = members_.front();
   Control& c = members_.emplace_back(tmpl);
   c.Index = i;
   c.Visible = false;
   c.Children.clear();
-  slot_[static_cast<size_t>(i)] = static_cast<int>(members_.size()) - 1;
+  byIndex_[static_cast<size_t>(i)] = &c;
   if (Control* parent = tmpl.Parent) {
     // Topmost of the array: just above the member loaded last.
     auto& kids = parent->Children;
@@ -65,11 +56,24 @@ void Attach(Control& child, Control& parent) {
 }
 }  // namespace
 
+int ControlNumberOf(std::string_view name) {
+  if (name == "Form1") return control_number::Form1;
+#define QM_NUMBER_OF(n, parent, design) \
+  if (name == #n) return control_number::n;
+  QUILLMERE_CONTROLS(QM_NUMBER_OF)
+#undef QM_NUMBER_OF
+  if (name == "Card") return control_number::Card;
+  if (name == "Card2") return control_number::Card2;
+  return -1;
+}
+
 Form::Form() {
   Form1.Name = "Form1";
+  Form1.Number = control_number::Form1;
   ApplyDesign(Form1, kFormDesign);
 #define QM_BUILD(name, parent, design) \
   name.Name = #name;                   \
+  name.Number = control_number::name;  \
   ApplyDesign(name, design);           \
   Attach(name, parent);
   QUILLMERE_CONTROLS(QM_BUILD)
@@ -81,6 +85,8 @@ Form::Form() {
     auto pos = std::find(kids.begin(), kids.end(), &after);
     kids.insert(pos + 1, &tmpl);
   };
+  Card[0].Number = control_number::Card;  // members loaded later copy it
+  Card2[0].Number = control_number::Card2;
   place(Card[0], Deal1, Recast1);
   place(Card2[0], Deal2, CastSpell2);
 }

@@ -11,6 +11,24 @@
 
 namespace qm {
 
+// Every control of the window numbered once: the window, the design's rows
+// in order, then the card arrays, whose members share their array's number.
+// Tables by control are indexed by it.
+namespace control_number {
+enum : int {
+  Form1,
+#define QM_NUMBER(name, parent, design) name,
+  QUILLMERE_CONTROLS(QM_NUMBER)
+#undef QM_NUMBER
+  Card,
+  Card2,
+  Count
+};
+}  // namespace control_number
+
+// The number of the window's control of that name; -1 for none.
+int ControlNumberOf(std::string_view name);
+
 // A control array: member 0 is the template held by the design; further
 // members are loaded from it at run time, hidden.
 class ControlArray {
@@ -20,9 +38,14 @@ class ControlArray {
   ControlArray& operator=(const ControlArray&) = delete;
 
   // Member i; throws if it was never loaded.
-  Control& operator[](int i);
-  const Control& operator[](int i) const;
-  bool Exists(int i) const;
+  Control& operator[](int i) {
+    if (!Exists(i)) [[unlikely]] ThrowNotLoaded(i);
+    return *byIndex_[static_cast<size_t>(i)];
+  }
+  const Control& operator[](int i) const { return const_cast<ControlArray&>(*this)[i]; }
+  bool Exists(int i) const {
+    return i >= 0 && i < static_cast<int>(byIndex_.size()) && byIndex_[static_cast<size_t>(i)] != nullptr;
+  }
   // Loads member i as a copy of the template, hidden, stacked above the
   // members loaded before it. Loading a member twice is a fault and throws.
   Control& Load(int i);
@@ -30,10 +53,12 @@ class ControlArray {
   const std::string& Name() const { return name_; }
 
  private:
-  friend struct Form;
+  // Every card press, drop and deal looks members up: the check stays inline.
+  [[noreturn]] void ThrowNotLoaded(int i) const;
+
   std::string name_;
-  std::deque<Control> members_;  // stable addresses
-  std::vector<int> slot_;        // index -> position in members_, -1 if not loaded
+  std::deque<Control> members_;     // stable addresses
+  std::vector<Control*> byIndex_;  // index -> member, null if not loaded
 };
 
 struct Form {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cards/rogue_remap.h"
@@ -71,6 +74,32 @@ TEST(SortCastListTest, SortedListStaysAsItIs) {
   const std::vector<std::string> before = Rows(list);
   SortCastList(list);
   EXPECT_EQ(Rows(list), before);
+}
+
+// Seeded lists of every mix of keys and gaps: the rows end in the order of a
+// stable sort by key, none lost or doubled, whatever cycles the order makes.
+TEST(SortCastListTest, AgreesWithAStableSortOfSeededLists) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 500; ++round) {
+    CastList list;
+    EmptyCastList(list);
+    std::vector<std::pair<int, std::string>> expected;  // (key, row) in row order
+    for (int r = 1; r <= 20; ++r) {
+      const int key = static_cast<int>(random() % 5) - 1;  // -1 rogue .. 3, 0 also for gaps
+      if (random() % 3 == 0) {
+        expected.emplace_back(0, "");
+        continue;
+      }
+      const std::string name = "S" + std::to_string(r);
+      list(r) = {name, key < 0 ? Cell(kRogueKey) : Cell("0" + std::to_string(key))};
+      expected.emplace_back(key, Rows(list)[static_cast<size_t>(r - 1)]);
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    SortCastList(list);
+    const std::vector<std::string> rows = Rows(list);
+    for (size_t i = 0; i < 20; ++i) ASSERT_EQ(rows[i], expected[i].second) << round << " " << i;
+  }
 }
 
 TEST(RogueRemapTest, EveryColumnOfEveryElement) {

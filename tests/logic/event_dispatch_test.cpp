@@ -84,5 +84,35 @@ TEST_F(EventDispatchTest, ClosingRunsOnceTheWindowIsHidden) {
   EXPECT_FALSE(Raise(game, w.exitdo, EventKind::Click));
 }
 
+// The handler a window control's number finds is the one the rows give its
+// name, for every control and event, a loaded card among them; a control
+// outside the window is found by its name alone.
+TEST_F(EventDispatchTest, EveryControlFindsTheHandlerOfItsName) {
+  const auto byName = [](std::string_view name, EventKind kind) -> Handler {
+    for (const HandlerEntry& e : HandlerRows())
+      if (e.Kind == kind && name == e.Control) return e.Fn;
+    return nullptr;
+  };
+  const EventKind kinds[] = {EventKind::Load,      EventKind::Click,    EventKind::MouseDown,
+                             EventKind::DragDrop,  EventKind::GotFocus, EventKind::Change,
+                             EventKind::FSCommand, EventKind::Unload,   EventKind::Terminate};
+  ASSERT_TRUE(w.Card.Exists(7));
+  int found = 0;  // by the controls other than the loaded cards: each row once
+  for (Control* c : w.All()) {
+    ASSERT_GE(c->Number, 0) << c->FullName();
+    for (EventKind kind : kinds) {
+      EXPECT_EQ(FindHandler(*c, kind), byName(c->Name, kind)) << c->FullName();
+      found += c->Index <= 0 && FindHandler(*c, kind) != nullptr;
+    }
+  }
+  EXPECT_EQ(static_cast<size_t>(found), HandlerRows().size());
+
+  Control loose;
+  loose.Name = "CastSpell";
+  EXPECT_EQ(FindHandler(loose, EventKind::Click), FindHandler(w.CastSpell, EventKind::Click));
+  loose.Name = "NoSuchControl";
+  EXPECT_EQ(FindHandler(loose, EventKind::Click), nullptr);
+}
+
 }  // namespace
 }  // namespace qm

@@ -63,7 +63,7 @@ std::vector<Pair> Pairs(std::span<const Rename> map) {
 
 std::string SuccessorOf(std::string_view name) {
   for (const Rename& r : kSpellSuccessors)
-    if (name == r.From) return r.To;
+    if (name == r.From) return std::string(r.To);
   return "";
 }
 
@@ -80,7 +80,7 @@ TEST(TableValidity, EveryRenameNamesSpellsOfTheCatalogue) {
       EXPECT_TRUE(names.contains(r.From)) << r.From;
       EXPECT_TRUE(names.contains(r.To)) << r.To;
       // Only the first pair of a source is ever used.
-      EXPECT_TRUE(sources.insert(r.From).second) << r.From;
+      EXPECT_TRUE(sources.insert(std::string(r.From)).second) << r.From;
     }
   }
 }
