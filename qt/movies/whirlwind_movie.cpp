@@ -157,6 +157,23 @@ const QImage& Glow(double scale) {
   return kept;
 }
 
+// The size of target i's name tag, measured once for as long as the
+// names' size lasts.
+QSizeF TagSize(size_t i, bool lit, double textPx, const QFont& font) {
+  static double measuredPx = 0;
+  static QSizeF sizes[3][2];
+  if (measuredPx != textPx) {
+    for (auto& pair : sizes) pair[0] = pair[1] = QSizeF();
+    measuredPx = textPx;
+  }
+  QSizeF& size = sizes[i][lit ? 1 : 0];
+  if (size.isEmpty()) {
+    const QFontMetricsF fm(font);
+    size = QSizeF(std::max(60.0, fm.horizontalAdvance(QString::fromLatin1(kTargets[i].label)) + textPx), fm.height() + 2);
+  }
+  return size;
+}
+
 // textPx: the names' size, in the movie's units.
 void Medallions(QPainter& p, const Offer& offer, double s, double textPx) {
   const double scale = DeviceScale(p);
@@ -168,8 +185,7 @@ void Medallions(QPainter& p, const Offer& offer, double s, double textPx) {
     // picture; the one on offer in gold and a little larger.
     const QFont font = art::SansFont(textPx * (lit ? 1.1 : 1.0), true);
     const QString name = QString::fromLatin1(kTargets[i].label);
-    const QFontMetricsF fm(font);
-    const QSizeF size(std::max(60.0, fm.horizontalAdvance(name) + textPx), fm.height() + 2);
+    const QSizeF size = TagSize(i, lit, textPx, font);
     const QRectF tag(c.x() - size.width() / 2, c.y() + r + 3, size.width(), size.height());
     if (!Exposed(p, GlowBox(i) | tag.adjusted(-1, -1, 1, 1))) continue;
     if (lit) {
