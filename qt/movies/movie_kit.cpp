@@ -174,14 +174,14 @@ void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t, const QString& 
 
 QRectF ClickHintShare(const MovieTime& t, const QString& text) {
   if (t.place.isEmpty()) return {0, 0, 1, 1};
-  // The hint keeps its size on the screen whatever the movie's: laid out
-  // over the movie at twice its design size, it lies where it would at the
-  // board's scale, give or take its words' rounding, which the margin holds.
+  // The hint grows with the board, so its share of the movie is the same
+  // at any scale: laid out over the movie at twice its design size, it
+  // lies where it does on the screen, give or take its words' rounding,
+  // which the margin holds.
   const QRectF r(QPointF(0, 0), t.place.size() * 2);
   const Hint hint = HintAt(r, t, text);
-  const double margin = RimWidth(hint.px) + 2;
-  const QRectF rim = hint.pill.adjusted(-margin - hint.pill.width() * 0.05, -margin, margin + hint.pill.width() * 0.05, margin);
-  return {rim.x() / r.width(), rim.y() / r.height(), rim.width() / r.width(), rim.height() / r.height()};
+  const double across = RimWidth(hint.px) + 2 + hint.pill.width() * 0.05, down = RimWidth(hint.px) + 2;
+  return ShareOf(hint.pill.adjusted(-across, -down, across, down), r.size());
 }
 
 void Wash(QPainter& p, QSizeF design, QColor colour) {

@@ -233,8 +233,8 @@ struct Column {
   }
 };
 
-// The dust where a funnel touches down, over a unit circle squeezed to its
-// size when drawn; kept at the screen's scale, for each kind of funnel.
+// The dust where a funnel touches down, drawn once at the screen's scale
+// for each kind of funnel and kept: it only moves with the funnel's tip.
 const QImage& Dust(const Fury& f, double scale) {
   struct Kept {
     double width = 0, scale = 0;
@@ -403,9 +403,7 @@ std::span<const QRectF> WhirlChanges(const MovieTime& t, const Fury& f) {
   if (before.Seconds() < 0.4 || was.index != now.index) return {};
   static std::array<QRectF, kStretches + 4> changes;
   const Reach from = ReachOf(f, Column(before.Seconds(), was.tipX)), to = ReachOf(f, Column(t.Seconds(), now.tipX));
-  for (size_t i = 0; i < from.size(); ++i) {
-    changes[i] = ShareOf(from[i] | to[i], kBoardSize);
-  }
+  for (size_t i = 0; i < from.size(); ++i) changes[i] = ShareOf(from[i] | to[i], kBoardSize);
   size_t n = from.size();
   if (now.index >= 0) changes[n++] = ShareOf(GlowBox(static_cast<size_t>(now.index)), kBoardSize);
   changes[n++] = ClickHintShare(t, kStrikeHint);
