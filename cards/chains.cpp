@@ -59,6 +59,22 @@ void WalkChain(ChainWork& w, int head, ShortCell* column) {
   w.ChainLen = length;
 }
 
+// A chain's cards in chain order, the season it was scored in, and its
+// score. A drop moves one card, so most chains of the next rebuild hold the
+// same cards as the chain of the same head before it, and keep its score:
+// the last chain scored per head, player and thread is kept. The cards and
+// the season alone decide a score, so whatever game asks, it is the score
+// worked out afresh.
+struct ScoredChain {
+  std::array<int16_t, kSlots> Cards{};  // 0 past the chain's end
+  int Season = 0;
+  ChainScore Score{};
+  bool Known = false;
+
+  bool ScoredAs(const ScoredChain& o) const { return Known && Season == o.Season && Cards == o.Cards; }
+};
+thread_local std::array<std::array<ScoredChain, kSlots + 1>, 2> tLastScored;
+
 // A column of the overlap or chain table, emptied whole: a rebuild alone
 // writes these tables, each column a list without gaps, then empty cells.
 constexpr std::array<ShortCell, kSlots> kEmptyColumn{};
@@ -77,15 +93,13 @@ void FindChains(Game& game, int player) {
 
   // The hand list in ascending card number; later slots keep what they held.
   // A hand is twelve cards: should more ever be in it, the rest stay out.
-  std::array<int16_t, kCardCount + 1> inHand{};
+  static_assert(kCardCount < 64);
+  uint64_t held = 0;  // bit c for card c
   const int16_t* state = &pc.CardState(1);  // cards 1..48 side by side
-  int n = 0;
-  for (int card = 1; card <= kCardCount; ++card) {
-    inHand[static_cast<size_t>(n)] = static_cast<int16_t>(card);
-    n += state[card - 1] == 1;  // no branch: which cards are held cannot be foretold
-  }
-  for (int slot = 1; slot <= n && slot <= kSlots; ++slot)
-    pc.Hand(slot) = inHand[static_cast<size_t>(slot - 1)];
+  for (int card = 1; card <= kCardCount; ++card)  // no branch: which cards are held cannot be foretold
+    held |= static_cast<uint64_t>(state[card - 1] == 1) << card;
+  for (int slot = 1; slot <= kSlots && held != 0; ++slot, held &= held - 1)
+    pc.Hand(slot) = std::countr_zero(held);
 
   std::array<int16_t, kSlots + 1> handCards{};  // by slot
   HandCards cards{};
@@ -115,18 +129,25 @@ void FindChains(Game& game, int player) {
   game.s.ChainLen = w.ChainLen;
 
   HandChainScores scores{};
+  auto& lastScored = tLastScored[player == 1 ? 0 : 1];
   for (int h = 1; h <= kSlots; ++h) {
     const auto length = static_cast<size_t>(w.Length[h]);
     if (length == 0) {
       scores[static_cast<size_t>(h)] = WriteTakenChainScore(pc.ChainScores, h);
       continue;
     }
-    std::array<int16_t, kSlots> chainCards{};
+    ScoredChain chain;
+    chain.Season = game.s.CurrentSeason;
     for (size_t p = 0; p < length; ++p)
-      chainCards[p] = handCards[static_cast<size_t>(w.Chains[h][p + 1])];
-    const ChainScore score = ScoreChain(std::span(chainCards.data(), length), game.s.CurrentSeason);
-    WriteChainScore(pc.ChainScores, h, score);
-    scores[static_cast<size_t>(h)] = score;
+      chain.Cards[p] = handCards[static_cast<size_t>(w.Chains[h][p + 1])];
+    ScoredChain& last = lastScored[static_cast<size_t>(h)];
+    if (!last.ScoredAs(chain)) {
+      chain.Score = ScoreChain(std::span(chain.Cards.data(), length), chain.Season);
+      chain.Known = true;
+      last = chain;
+    }
+    WriteChainScore(pc.ChainScores, h, last.Score);
+    scores[static_cast<size_t>(h)] = last.Score;
   }
   if (player == 1) RefillSpellBook1(game, scores);
 }
