@@ -17,47 +17,7 @@ namespace {
 
 constexpr int kSlots = kHandSlots;
 
-// The rebuild works on sets and plain arrays and writes the tables at the end.
-struct ChainWork {
-  OverlapGraph Overlaps{};                                           // each slot's overlap list
-  std::array<std::array<int16_t, kSlots + 1>, kSlots + 1> Chains{};  // [head][position]
-  std::array<int16_t, kSlots + 1> Length{};  // 0: the slot belongs to an earlier chain
-  SlotSet InChain = 0;
-  int16_t ChainLen = 0;  // of the chain walked last
-};
-
-// Collects the chain headed by `head` depth first: each card, then whatever
-// overlaps it and is not yet in that chain, in ascending slot order. It asks
-// only the chain being walked, not the in-chain flags, so a card lying inside
-// a larger one can be taken into a second chain. A stack of the overlaps
-// still to try stands in for recursion: a chain holds each slot once at most.
-// The chain goes into the work and straight into its emptied table column.
-void WalkChain(ChainWork& w, int head, ShortCell* column) {
-  SlotSet collecting = 0;
-  std::array<SlotSet, kSlots> untried{};  // by depth
-  size_t depth = 0;
-  int16_t length = 0;
-  const auto take = [&](int slot) {
-    collecting |= SlotBit(slot);
-    column[length] = slot;
-    w.Chains[head][static_cast<size_t>(++length)] = static_cast<int16_t>(slot);
-    untried[depth++] = w.Overlaps[slot];
-  };
-  take(head);
-  while (depth > 0) {
-    // A slot taken meanwhile stays taken, so it is dropped for good here.
-    const auto open = static_cast<SlotSet>(untried[depth - 1] & ~collecting);
-    if (open == 0) {
-      --depth;
-      continue;
-    }
-    untried[depth - 1] = static_cast<SlotSet>(open & (open - 1));
-    take(std::countr_zero(open));
-  }
-  w.InChain |= collecting;
-  w.Length[head] = length;
-  w.ChainLen = length;
-}
+using SlotCards = std::array<int16_t, kSlots + 1>;  // by slot
 
 // A chain's cards in chain order, the season it was scored in, and its
 // score. A drop moves one card, so most chains of the next rebuild hold the
@@ -75,6 +35,39 @@ struct ScoredChain {
 };
 thread_local std::array<std::array<ScoredChain, kSlots + 1>, 2> tLastScored;
 
+// Collects the chain headed by `head` depth first: each card, then whatever
+// overlaps it and is not yet in that chain, in ascending slot order. It asks
+// only the chain being walked, not the in-chain flags, so a card lying inside
+// a larger one can be taken into a second chain. A stack of the overlaps
+// still to try stands in for recursion: a chain holds each slot once at most.
+// The slots go straight into the chain's emptied table column and their
+// cards into `cards`; returns the chain's slots.
+SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int head, ShortCell* column,
+                  std::array<int16_t, kSlots>& cards, int16_t& length) {
+  SlotSet collecting = 0;
+  std::array<SlotSet, kSlots> untried{};  // by depth
+  size_t depth = 0;
+  length = 0;
+  const auto take = [&](int slot) {
+    collecting |= SlotBit(slot);
+    column[length] = slot;
+    cards[static_cast<size_t>(length++)] = slotCards[static_cast<size_t>(slot)];
+    untried[depth++] = overlaps[static_cast<size_t>(slot)];
+  };
+  take(head);
+  while (depth > 0) {
+    // A slot taken meanwhile stays taken, so it is dropped for good here.
+    const auto open = static_cast<SlotSet>(untried[depth - 1] & ~collecting);
+    if (open == 0) {
+      --depth;
+      continue;
+    }
+    untried[depth - 1] = static_cast<SlotSet>(open & (open - 1));
+    take(std::countr_zero(open));
+  }
+  return collecting;
+}
+
 // A column of the overlap or chain table, emptied whole: a rebuild alone
 // writes these tables, each column a list without gaps, then empty cells.
 constexpr std::array<ShortCell, kSlots> kEmptyColumn{};
@@ -84,6 +77,39 @@ ShortCell* EmptyColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column) {
   ShortCell* cells = &grid(1, column);  // positions 1..12 lie side by side
   std::memcpy(cells, kEmptyColumn.data(), sizeof kEmptyColumn);
   return cells;
+}
+
+// The slots of a set of six hand slots in ascending order, then empty
+// cells, for every such set: an overlap list is written in fixed copies, not
+// a slot at a time, since over varied layouts its length cannot be foretold.
+constexpr int kHalf = kSlots / 2;
+struct HalfList {
+  std::array<ShortCell, kHalf> Cells{};
+  int Count = 0;
+};
+using HalfLists = std::array<HalfList, 1 << kHalf>;
+
+HalfLists MakeHalfLists(int firstSlot) {
+  HalfLists lists{};
+  for (unsigned set = 0; set < lists.size(); ++set) {
+    HalfList& list = lists[set];
+    for (int k = 0; k < kHalf; ++k)
+      if ((set >> k & 1u) != 0) list.Cells[static_cast<size_t>(list.Count++)] = firstSlot + k;
+  }
+  return lists;
+}
+const HalfLists kLowHalves = MakeHalfLists(1);
+const HalfLists kHighHalves = MakeHalfLists(kHalf + 1);
+
+void WriteOverlapList(Grid<ShortCell, kSlots, kSlots>& grid, int column, SlotSet set) {
+  constexpr unsigned kHalfMask = (1u << kHalf) - 1;
+  ShortCell* cells = &grid(1, column);
+  const HalfList& low = kLowHalves[set >> 1 & kHalfMask];
+  const HalfList& high = kHighHalves[set >> (kHalf + 1) & kHalfMask];
+  constexpr size_t kHalfBytes = sizeof low.Cells;
+  std::memcpy(cells, low.Cells.data(), kHalfBytes);
+  std::memcpy(cells + kHalf, kEmptyColumn.data(), kHalfBytes);
+  std::memcpy(cells + low.Count, high.Cells.data(), kHalfBytes);
 }
 
 }  // namespace
@@ -101,48 +127,38 @@ void FindChains(Game& game, int player) {
   for (int slot = 1; slot <= kSlots && held != 0; ++slot, held &= held - 1)
     pc.Hand(slot) = std::countr_zero(held);
 
-  std::array<int16_t, kSlots + 1> handCards{};  // by slot
-  HandCards cards{};
+  SlotCards slotCards{};
+  HandCards controls{};
   for (int s = 1; s <= kSlots; ++s) {
-    handCards[static_cast<size_t>(s)] = static_cast<int16_t>(pc.Hand(s).Num());
-    cards[static_cast<size_t>(s)] = &pc.Cards[handCards[static_cast<size_t>(s)]];
+    slotCards[static_cast<size_t>(s)] = static_cast<int16_t>(pc.Hand(s).Num());
+    controls[static_cast<size_t>(s)] = &pc.Cards[slotCards[static_cast<size_t>(s)]];
   }
-  ChainWork w;
-  w.Overlaps = FindOverlaps(cards, player);
-
-  // One chain from each slot that no earlier chain took; the marker for a
-  // slot that one did.
-  for (int h = 1; h <= kSlots; ++h) {
-    ShortCell* chain = EmptyColumn(pc.Chains, h);
-    if ((w.InChain & SlotBit(h)) == 0)
-      WalkChain(w, h, chain);
-    else
-      chain[0] = ShortCell::Marker();
-  }
-
+  const OverlapGraph overlaps = FindOverlaps(controls, player);
   for (int s = 1; s <= kSlots; ++s) {
-    ShortCell* overlaps = EmptyColumn(pc.Overlaps, s);
-    for (SlotSet o = w.Overlaps[s]; o != 0; o &= static_cast<SlotSet>(o - 1))
-      *overlaps++ = std::countr_zero(o);
+    WriteOverlapList(pc.Overlaps, s, overlaps[static_cast<size_t>(s)]);
     pc.InChain(s) = 1;  // every slot ends up in a chain
   }
-  game.s.ChainLen = w.ChainLen;
 
+  // One chain from each slot that no earlier chain took, and its score; the
+  // marker for a slot that one did.
+  SlotSet inChain = 0;
   HandChainScores scores{};
   auto& lastScored = tLastScored[player == 1 ? 0 : 1];
   for (int h = 1; h <= kSlots; ++h) {
-    const auto length = static_cast<size_t>(w.Length[h]);
-    if (length == 0) {
+    ShortCell* column = EmptyColumn(pc.Chains, h);
+    if ((inChain & SlotBit(h)) != 0) {
+      column[0] = ShortCell::Marker();
       scores[static_cast<size_t>(h)] = WriteTakenChainScore(pc.ChainScores, h);
       continue;
     }
     ScoredChain chain;
     chain.Season = game.s.CurrentSeason;
-    for (size_t p = 0; p < length; ++p)
-      chain.Cards[p] = handCards[static_cast<size_t>(w.Chains[h][p + 1])];
+    int16_t length = 0;
+    inChain |= WalkChain(overlaps, slotCards, h, column, chain.Cards, length);
+    game.s.ChainLen = length;
     ScoredChain& last = lastScored[static_cast<size_t>(h)];
     if (!last.ScoredAs(chain)) {
-      chain.Score = ScoreChain(std::span(chain.Cards.data(), length), chain.Season);
+      chain.Score = ScoreChain(std::span(chain.Cards.data(), static_cast<size_t>(length)), chain.Season);
       chain.Known = true;
       last = chain;
     }
