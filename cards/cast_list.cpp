@@ -19,8 +19,8 @@ void EmptyCastList(CastList& list) {
 void WriteChainSpell(CastEntry& row, const ChainSpells& spells) {
   for (std::string_view id : {spells.Element, spells.TimeOfDay, spells.Season}) {
     if (id.empty()) continue;
-    row.Name = std::string(SpellName(id));
-    row.OrderKey = std::string(SpellOrderKey(id));
+    row.Name.SetText(SpellName(id));
+    row.OrderKey.SetText(SpellOrderKey(id));
   }
 }
 

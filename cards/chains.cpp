@@ -17,31 +17,42 @@ namespace {
 
 constexpr int kSlots = kHandSlots;
 
-// The rebuild works on sets and plain arrays and writes the tables at the end.
-struct ChainWork {
-  OverlapGraph Overlaps{};                                           // each slot's overlap list
-  std::array<std::array<int16_t, kSlots + 1>, kSlots + 1> Chains{};  // [head][position]
-  std::array<int16_t, kSlots + 1> Length{};  // 0: the slot belongs to an earlier chain
-  SlotSet InChain = 0;
-  int16_t ChainLen = 0;  // of the chain walked last
+using SlotCards = std::array<int16_t, kSlots + 1>;  // by slot
+
+// A chain's cards in chain order, the season it was scored in, and its
+// score. A drop moves one card, so most chains of the next rebuild hold the
+// same cards as the chain of the same head before it, and keep its score:
+// the last chain scored per head, player and thread is kept. The cards and
+// the season alone decide a score, so whatever game asks, it is the score
+// worked out afresh.
+struct ScoredChain {
+  std::array<int16_t, kSlots> Cards{};  // 0 past the chain's end
+  int Season = 0;
+  ChainScore Score{};
+  bool Known = false;
+
+  bool ScoredAs(const ScoredChain& o) const { return Known && Season == o.Season && Cards == o.Cards; }
 };
+thread_local std::array<std::array<ScoredChain, kSlots + 1>, 2> tLastScored;
 
 // Collects the chain headed by `head` depth first: each card, then whatever
 // overlaps it and is not yet in that chain, in ascending slot order. It asks
 // only the chain being walked, not the in-chain flags, so a card lying inside
 // a larger one can be taken into a second chain. A stack of the overlaps
 // still to try stands in for recursion: a chain holds each slot once at most.
-// The chain goes into the work and straight into its emptied table column.
-void WalkChain(ChainWork& w, int head, ShortCell* column) {
+// The slots go straight into the chain's emptied table column and their
+// cards into `cards`; returns the chain's slots.
+SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int head, ShortCell* column,
+                  std::array<int16_t, kSlots>& cards, int16_t& length) {
   SlotSet collecting = 0;
   std::array<SlotSet, kSlots> untried{};  // by depth
   size_t depth = 0;
-  int16_t length = 0;
+  length = 0;
   const auto take = [&](int slot) {
     collecting |= SlotBit(slot);
     column[length] = slot;
-    w.Chains[head][static_cast<size_t>(++length)] = static_cast<int16_t>(slot);
-    untried[depth++] = w.Overlaps[slot];
+    cards[static_cast<size_t>(length++)] = slotCards[static_cast<size_t>(slot)];
+    untried[depth++] = overlaps[static_cast<size_t>(slot)];
   };
   take(head);
   while (depth > 0) {
@@ -54,9 +65,7 @@ void WalkChain(ChainWork& w, int head, ShortCell* column) {
     untried[depth - 1] = static_cast<SlotSet>(open & (open - 1));
     take(std::countr_zero(open));
   }
-  w.InChain |= collecting;
-  w.Length[head] = length;
-  w.ChainLen = length;
+  return collecting;
 }
 
 // A column of the overlap or chain table, emptied whole: a rebuild alone
@@ -70,6 +79,60 @@ ShortCell* EmptyColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column) {
   return cells;
 }
 
+// The slots of a set of six hand slots in ascending order, then empty
+// cells, for every such set: an overlap list is written in fixed copies, not
+// a slot at a time, since over varied layouts its length cannot be foretold.
+constexpr int kHalf = kSlots / 2;
+struct HalfList {
+  std::array<ShortCell, kHalf> Cells{};
+  int Count = 0;
+};
+using HalfLists = std::array<HalfList, 1 << kHalf>;
+
+HalfLists MakeHalfLists(int firstSlot) {
+  HalfLists lists{};
+  for (unsigned set = 0; set < lists.size(); ++set) {
+    HalfList& list = lists[set];
+    for (int k = 0; k < kHalf; ++k)
+      if ((set >> k & 1u) != 0) list.Cells[static_cast<size_t>(list.Count++)] = firstSlot + k;
+  }
+  return lists;
+}
+const HalfLists kLowHalves = MakeHalfLists(1);
+const HalfLists kHighHalves = MakeHalfLists(kHalf + 1);
+
+void WriteOverlapList(Grid<ShortCell, kSlots, kSlots>& grid, int column, SlotSet set) {
+  constexpr unsigned kHalfMask = (1u << kHalf) - 1;
+  ShortCell* cells = &grid(1, column);
+  const HalfList& low = kLowHalves[set >> 1 & kHalfMask];
+  const HalfList& high = kHighHalves[set >> (kHalf + 1) & kHalfMask];
+  constexpr size_t kHalfBytes = sizeof low.Cells;
+  std::memcpy(cells, low.Cells.data(), kHalfBytes);
+  std::memcpy(cells + kHalf, kEmptyColumn.data(), kHalfBytes);
+  std::memcpy(cells + low.Count, high.Cells.data(), kHalfBytes);
+}
+
+// The cards whose state is 1 (held), as bit c for card c, from the states of
+// cards 1..48 side by side. Four states are read at once, as the 16-bit lanes
+// of a word, and without a branch: which cards are held cannot be foretold.
+uint64_t HeldCards(const int16_t* state) {
+  static_assert(kCardCount % 4 == 0 && kCardCount < 64);
+  static_assert(std::endian::native == std::endian::little);  // lane k is the k-th state
+  constexpr uint64_t kOnes = 0x0001'0001'0001'0001;
+  constexpr uint64_t kLow15 = 0x7FFF'7FFF'7FFF'7FFF;
+  // Multiplying the lanes' low bits by this carries lane k's alone to bit 48 + k.
+  constexpr uint64_t kGather = (1ull << 48) | (1ull << 33) | (1ull << 18) | (1ull << 3);
+  uint64_t held = 0;
+  for (int c = 0; c < kCardCount; c += 4) {
+    uint64_t four;
+    std::memcpy(&four, state + c, sizeof four);
+    const uint64_t t = four ^ kOnes;                                  // a held card's lane is now 0
+    const uint64_t zero = ~(((t & kLow15) + kLow15) | t) & ~kLow15;  // top bit of each 0 lane
+    held |= ((zero >> 15) * kGather >> 48) << (c + 1);
+  }
+  return held;
+}
+
 }  // namespace
 
 void FindChains(Game& game, int player) {
@@ -77,56 +140,47 @@ void FindChains(Game& game, int player) {
 
   // The hand list in ascending card number; later slots keep what they held.
   // A hand is twelve cards: should more ever be in it, the rest stay out.
-  std::array<int16_t, kCardCount + 1> inHand{};
-  const int16_t* state = &pc.CardState(1);  // cards 1..48 side by side
-  int n = 0;
-  for (int card = 1; card <= kCardCount; ++card) {
-    inHand[static_cast<size_t>(n)] = static_cast<int16_t>(card);
-    n += state[card - 1] == 1;  // no branch: which cards are held cannot be foretold
-  }
-  for (int slot = 1; slot <= n && slot <= kSlots; ++slot)
-    pc.Hand(slot) = inHand[static_cast<size_t>(slot - 1)];
+  uint64_t held = HeldCards(&pc.CardState(1));
+  for (int slot = 1; slot <= kSlots && held != 0; ++slot, held &= held - 1)
+    pc.Hand(slot) = std::countr_zero(held);
 
-  std::array<int16_t, kSlots + 1> handCards{};  // by slot
-  HandCards cards{};
+  SlotCards slotCards{};
+  HandCards controls{};
   for (int s = 1; s <= kSlots; ++s) {
-    handCards[static_cast<size_t>(s)] = static_cast<int16_t>(pc.Hand(s).Num());
-    cards[static_cast<size_t>(s)] = &pc.Cards[handCards[static_cast<size_t>(s)]];
+    slotCards[static_cast<size_t>(s)] = static_cast<int16_t>(pc.Hand(s).Num());
+    controls[static_cast<size_t>(s)] = &pc.Cards[slotCards[static_cast<size_t>(s)]];
   }
-  ChainWork w;
-  w.Overlaps = FindOverlaps(cards, player);
-
-  // One chain from each slot that no earlier chain took; the marker for a
-  // slot that one did.
-  for (int h = 1; h <= kSlots; ++h) {
-    ShortCell* chain = EmptyColumn(pc.Chains, h);
-    if ((w.InChain & SlotBit(h)) == 0)
-      WalkChain(w, h, chain);
-    else
-      chain[0] = ShortCell::Marker();
-  }
-
+  const OverlapGraph overlaps = FindOverlaps(controls, player);
   for (int s = 1; s <= kSlots; ++s) {
-    ShortCell* overlaps = EmptyColumn(pc.Overlaps, s);
-    for (SlotSet o = w.Overlaps[s]; o != 0; o &= static_cast<SlotSet>(o - 1))
-      *overlaps++ = std::countr_zero(o);
+    WriteOverlapList(pc.Overlaps, s, overlaps[static_cast<size_t>(s)]);
     pc.InChain(s) = 1;  // every slot ends up in a chain
   }
-  game.s.ChainLen = w.ChainLen;
 
+  // One chain from each slot that no earlier chain took, and its score; the
+  // marker for a slot that one did.
+  SlotSet inChain = 0;
   HandChainScores scores{};
+  auto& lastScored = tLastScored[player == 1 ? 0 : 1];
   for (int h = 1; h <= kSlots; ++h) {
-    const auto length = static_cast<size_t>(w.Length[h]);
-    if (length == 0) {
+    ShortCell* column = EmptyColumn(pc.Chains, h);
+    if ((inChain & SlotBit(h)) != 0) {
+      column[0] = ShortCell::Marker();
       scores[static_cast<size_t>(h)] = WriteTakenChainScore(pc.ChainScores, h);
       continue;
     }
-    std::array<int16_t, kSlots> chainCards{};
-    for (size_t p = 0; p < length; ++p)
-      chainCards[p] = handCards[static_cast<size_t>(w.Chains[h][p + 1])];
-    const ChainScore score = ScoreChain(std::span(chainCards.data(), length), game.s.CurrentSeason);
-    WriteChainScore(pc.ChainScores, h, score);
-    scores[static_cast<size_t>(h)] = score;
+    ScoredChain chain;
+    chain.Season = game.s.CurrentSeason;
+    int16_t length = 0;
+    inChain |= WalkChain(overlaps, slotCards, h, column, chain.Cards, length);
+    game.s.ChainLen = length;
+    ScoredChain& last = lastScored[static_cast<size_t>(h)];
+    if (!last.ScoredAs(chain)) {
+      chain.Score = ScoreChain(std::span(chain.Cards.data(), static_cast<size_t>(length)), chain.Season);
+      chain.Known = true;
+      last = chain;
+    }
+    WriteChainScore(pc.ChainScores, h, last.Score);
+    scores[static_cast<size_t>(h)] = last.Score;
   }
   if (player == 1) RefillSpellBook1(game, scores);
 }

@@ -1,6 +1,5 @@
 #include "cards/deck.h"
 
-#include <cmath>
 #include <utility>
 
 #include "cards/card_table.h"
@@ -12,6 +11,13 @@ std::string CardPicturePath(Game& game, int card) {
 }
 
 namespace {
+
+// floor() without the library call it compiles to on the build's baseline
+// x86: truncation, one less below a negative fraction.
+int FloorToInt(double x) {
+  const int t = static_cast<int>(x);
+  return t - static_cast<int>(x < t);
+}
 
 void ResetDeck(PlayerSide& pc) {
   for (int i = 1; i <= kCardCount; ++i) {
@@ -40,7 +46,7 @@ void ShuffleDeck(Game& game, int player) {
   for (int pass = 0; pass < 2; ++pass) {
     for (int v = kCardCount; v >= 1; --v) {
       const double r = game.p.Rnd();
-      int j = static_cast<int>(std::floor(v * r + 1));
+      int j = FloorToInt(v * r + 1);
       if (j > v) j = v;  // a draw a hair below 1 can round up past v
       std::swap(pc.Deck(v), pc.Deck(j));
     }

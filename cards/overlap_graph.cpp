@@ -114,7 +114,9 @@ OverlapGraph FindOverlaps(const HandCards& cards, int player) {
       }
     }
   }
-  last = {rects, graph, true};
+  last.From = rects;
+  last.Graph = graph;
+  last.Known = true;
   return graph;
 }
 

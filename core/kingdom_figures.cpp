@@ -1,5 +1,6 @@
 #include "core/kingdom_figures.h"
 
+#include <charconv>
 #include <string>
 
 #include "ui/int16.h"
@@ -34,13 +35,20 @@ int16_t Shown(const KingdomState& k, const FigureBox& row, ArmyShown army) {
   return Mul16(k.*row.figure, row.scale);
 }
 
+// The box's text rewritten in place: every spell refreshes all ten boxes.
+void ShowFigure(Control& box, int16_t value) {
+  char digits[8];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  box.Text.assign(digits, end);
+}
+
 }  // namespace
 
 void WriteFigureBoxes(Game& game, ArmyShown army) {
   for (int player : {1, 2}) {
     const KingdomState& k = game.s.Kingdom(player);
     for (const FigureBox& row : kBoxes)
-      (game.w.*(player == 1 ? row.box1 : row.box2)).Text = std::to_string(Shown(k, row, army));
+      ShowFigure(game.w.*(player == 1 ? row.box1 : row.box2), Shown(k, row, army));
   }
 }
 
@@ -48,8 +56,7 @@ void WriteFigureBox(Game& game, int player, int16_t KingdomState::*figure) {
   const KingdomState& k = game.s.Kingdom(player);
   for (const FigureBox& row : kBoxes)
     if (row.figure == figure)
-      (game.w.*(player == 1 ? row.box1 : row.box2)).Text =
-          std::to_string(Shown(k, row, ArmyShown::Standing));
+      ShowFigure(game.w.*(player == 1 ? row.box1 : row.box2), Shown(k, row, ArmyShown::Standing));
 }
 
 void KingdomGotFocus(Game& game) { WriteFigureBoxes(game, ArmyShown::Standing); }

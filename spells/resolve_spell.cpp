@@ -1,6 +1,7 @@
 #include "spells/resolve_spell.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace qm {
@@ -27,11 +28,16 @@ std::span<const SpellBranch> AllSpellBranches() {
   return all;
 }
 
+// The search reads the names with their lengths, measured once.
 const SpellBranch* FindSpellBranch(std::string_view name) {
   const std::span<const SpellBranch> all = AllSpellBranches();
-  const auto it = std::lower_bound(all.begin(), all.end(), name,
-                                   [](const SpellBranch& b, std::string_view n) { return b.Name < n; });
-  return it != all.end() && name == it->Name ? &*it : nullptr;
+  static const std::vector<std::string_view> names = [all] {
+    std::vector<std::string_view> v;
+    for (const SpellBranch& b : all) v.emplace_back(b.Name);
+    return v;
+  }();
+  const auto it = std::lower_bound(names.begin(), names.end(), name);
+  return it != names.end() && *it == name ? &all[static_cast<size_t>(it - names.begin())] : nullptr;
 }
 
 void ResolveSpell(Game& game, const std::string& name, int casterCode) {

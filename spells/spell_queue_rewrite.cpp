@@ -19,7 +19,7 @@ void RenameQueue(GameState& s, int side, std::span<const Rename> map) {
     if (e.Name.IsBlank() || !OnSide(e, side)) continue;
     for (const Rename& r : map) {
       if (e.Name == r.From) {
-        e.Name = std::string(r.To);
+        e.Name.SetText(r.To);
         break;
       }
     }

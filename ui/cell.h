@@ -29,6 +29,13 @@ class Cell {
   std::string Text() const;
 
   void Clear() { *this = Cell(); }
+  // The same cell as Cell(text), written into the storage the cell has: the
+  // cast lists and the queue are rewritten every turn.
+  void SetText(std::string_view text) {
+    kind_ = Kind::Text;
+    num_ = 0;
+    text_.assign(text);
+  }
 
   // A text cell compares without a copy of its text.
   friend bool operator==(const Cell& c, std::string_view s) {

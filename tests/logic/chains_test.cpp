@@ -5,8 +5,10 @@
 #include <array>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "cards/chain_score.h"
 #include "support/card_layout.h"
 
 namespace qm {
@@ -190,19 +192,25 @@ std::vector<int> TableOverlaps(Game& g, int player, int slot) {
   return out;
 }
 
-TEST_F(ChainsTest, OverlapListsAfterAnyMovesAreThoseOfTheRule) {
-  test::GameFixture other;  // a second game on the same thread
-  LoadDecks(other.game);
-  Game* games[] = {&game, &other.game};
-  for (Game* g : games)
+// Random moves in two games on one thread, for either player and in any
+// season, each followed by a rebuild and `check(game, player)`.
+template <typename Check>
+void AfterRandomMoves(Check check) {
+  test::GameFixture one, other;
+  Game* games[] = {&one.game, &other.game};
+  for (Game* g : games) {
+    LoadDecks(*g);
     for (int player : {1, 2})
       for (int card = 1; card <= 12; ++card) SideOf(*g, player).CardState(card) = 1;
+  }
 
   std::mt19937 random(7);
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   for (int step = 0; step < 400; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
     Game& g = *games[below(2)];
     const int player = 1 + below(2);
+    g.s.CurrentSeason = static_cast<int16_t>(1 + below(4));
     // Coarse places, so that edges meet and Lefts coincide; now and then a
     // smaller card, so that one lies inside another.
     for (int moves = below(4); moves > 0; --moves) {
@@ -214,9 +222,36 @@ TEST_F(ChainsTest, OverlapListsAfterAnyMovesAreThoseOfTheRule) {
       c.Height = small ? 600 : 1950;
     }
     FindChains(g, player);
-    for (int slot = 1; slot <= 12; ++slot)
-      ASSERT_EQ(TableOverlaps(g, player, slot), RuleOverlaps(g, player, slot)) << "step " << step << " slot " << slot;
+    check(g, player);
+    if (::testing::Test::HasFatalFailure()) return;
   }
+}
+
+TEST_F(ChainsTest, OverlapListsAfterAnyMovesAreThoseOfTheRule) {
+  AfterRandomMoves([](Game& g, int player) {
+    for (int slot = 1; slot <= 12; ++slot)
+      ASSERT_EQ(TableOverlaps(g, player, slot), RuleOverlaps(g, player, slot)) << "slot " << slot;
+  });
+}
+
+// A rebuild keeps the scores of chains whose cards it finds again; each must
+// still be the score of the cards its chain now holds, in this season.
+TEST_F(ChainsTest, ScoresAfterAnyMovesAreThoseOfTheChainsCards) {
+  AfterRandomMoves([](Game& g, int player) {
+    PlayerSide pc = SideOf(g, player);
+    for (int h = 1; h <= 12; ++h) {
+      if (pc.Chains(1, h).IsMarker()) continue;
+      std::vector<int16_t> cards;
+      for (int p = 1; p <= 12 && !pc.Chains(p, h).IsBlank(); ++p)
+        cards.push_back(static_cast<int16_t>(pc.Hand(pc.Chains(p, h).Num()).Num()));
+      const ChainScore want = ScoreChain(cards, g.s.CurrentSeason);
+      const ChainScore got = ReadChainScore(pc.ChainScores, h);
+      ASSERT_EQ(std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay, got.SeasonRun),
+                std::tie(want.Points, want.ChainElement, want.TimeOfDayRun, want.FirstTimeOfDay,
+                         want.SeasonRun))
+          << "chain " << h;
+    }
+  });
 }
 
 }  // namespace

@@ -82,5 +82,21 @@ TEST(CellTest, NumericValueOfTextIsItsLeadingNumber) {
   EXPECT_FALSE(Cell(1).SameAs(Cell("1")));
 }
 
+// A text written into a cell that held anything reads as that text's own cell.
+TEST(CellTest, TextWrittenInPlaceIsTheCellOfThatText) {
+  const Cell before[] = {Cell(), Cell(7), Cell(""), Cell("Gale"), Cell(std::string(40, 'x'))};
+  const char* texts[] = {"", "05", "Flash Flood", "-1"};
+  for (const Cell& was : before)
+    for (const char* text : texts) {
+      Cell c = was;
+      c.SetText(text);
+      const Cell want(text);
+      EXPECT_EQ(c.kind(), want.kind()) << text;
+      EXPECT_EQ(c.Num(), want.Num()) << text;
+      EXPECT_EQ(c.Text(), want.Text()) << text;
+      EXPECT_TRUE(c.SameAs(want)) << text;
+    }
+}
+
 }  // namespace
 }  // namespace qm
