@@ -219,7 +219,7 @@ void PaintEarthquake(QPainter& p, const QRectF& r, const MovieTime& t) {
 std::span<const QRectF> EarthquakeChanges(const MovieTime& t) {
   // Once the cracks are grown, the island between them lies still: only
   // the cracks shaking, the stones, the dust and the hint change.
-  const double before = (t.tick - 1) / double(kFramesPerSecond), s = t.Seconds();
+  const double before = t.Previous().Seconds(), s = t.Seconds();
   if (before < kCracksGrown) return {};
   const QRectF rim = IslandRim(t, kKingdomSize);
   // The ground's shake at most, and the pens and smoothing round each part.

@@ -262,7 +262,7 @@ void PaintIntroBackdrop(QPainter& p, const QRectF& r) {
 std::span<const QRectF> IntroChanges(const MovieTime& t) {
   // Once the fan is open and the words are in, only the pulsing prompt and
   // the glint on the title move.
-  const double s = t.Seconds(), before = (t.tick - 1) / double(kFramesPerSecond);
+  const double s = t.Seconds(), before = t.Previous().Seconds();
   if (held.scale == 0 || before < 2.5) return {};
   static std::array<QRectF, 3> changes;
   auto share = [](const QRectF& d) { return kit::ShareOf(d, {kW, kH}); };

@@ -365,7 +365,7 @@ void Precipitation(QPainter& p, const QRectF& area, int count, double seconds, d
     hair.setCosmetic(true);
     p.setPen(hair);
     p.drawLines(streaks.data(), static_cast<int>(streaks.size()));
-    const double scale = std::sqrt(std::abs(p.worldTransform().determinant()));
+    const double scale = DeviceScale(p);
     if (scale > 1.3) {
       for (QLineF& l : streaks) l.translate(1 / scale, 0);
       p.drawLines(streaks.data(), static_cast<int>(streaks.size()));

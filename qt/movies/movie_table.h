@@ -20,6 +20,12 @@ struct MovieTime {
   // that a movie can find what it plays over; empty when not known.
   QRectF place;
   double Seconds() const { return tick / double(kFramesPerSecond); }
+  // The frame before this one, for what a frame changes since then.
+  MovieTime Previous() const {
+    MovieTime before = *this;
+    --before.tick;
+    return before;
+  }
   // Seconds since that click, or a negative number when there was none.
   double SinceAct() const { return actTick < 0 ? -1.0 : (tick - actTick) / double(kFramesPerSecond); }
 };

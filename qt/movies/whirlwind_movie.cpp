@@ -397,8 +397,7 @@ void PaintWhirl(QPainter& p, const QRectF& r, const MovieTime& t, const Fury& f)
 std::span<const QRectF> WhirlChanges(const MovieTime& t, const Fury& f) {
   // While it fades in, and as the offer passes on, all of it changes; else
   // only the funnel, the glow round the target on offer and the hint.
-  MovieTime before = t;
-  before.tick = t.tick - 1;
+  const MovieTime before = t.Previous();
   const Offer was = OfferAt(before), now = OfferAt(t);
   if (before.Seconds() < 0.4 || was.index != now.index) return {};
   static std::array<QRectF, kStretches + 4> changes;

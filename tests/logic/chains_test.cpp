@@ -185,30 +185,22 @@ std::vector<int> RuleOverlaps(Game& g, int player, int slot) {
   return out;
 }
 
-std::vector<int> TableOverlaps(Game& g, int player, int slot) {
-  PlayerSide pc = SideOf(g, player);
-  std::vector<int> out;
-  for (int p = 1; p <= 12 && !pc.Overlaps(p, slot).IsBlank(); ++p) out.push_back(pc.Overlaps(p, slot).Num());
-  return out;
-}
-
 // Random moves in two games on one thread, for either player and in any
-// season, each followed by a rebuild and `check(game, player)`.
+// season, each followed by a rebuild and `check(layout, player)`.
 template <typename Check>
 void AfterRandomMoves(Check check) {
-  test::GameFixture one, other;
-  Game* games[] = {&one.game, &other.game};
-  for (Game* g : games) {
-    LoadDecks(*g);
+  test::CardLayout one, other;
+  test::CardLayout* layouts[] = {&one, &other};
+  for (test::CardLayout* l : layouts)
     for (int player : {1, 2})
-      for (int card = 1; card <= 12; ++card) SideOf(*g, player).CardState(card) = 1;
-  }
+      for (int card = 1; card <= 12; ++card) SideOf(l->game, player).CardState(card) = 1;
 
   std::mt19937 random(7);
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   for (int step = 0; step < 400; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
-    Game& g = *games[below(2)];
+    test::CardLayout& layout = *layouts[below(2)];
+    Game& g = layout.game;
     const int player = 1 + below(2);
     g.s.CurrentSeason = static_cast<int16_t>(1 + below(4));
     // Coarse places, so that edges meet and Lefts coincide; now and then a
@@ -222,29 +214,28 @@ void AfterRandomMoves(Check check) {
       c.Height = small ? 600 : 1950;
     }
     FindChains(g, player);
-    check(g, player);
+    check(layout, player);
     if (::testing::Test::HasFatalFailure()) return;
   }
 }
 
-TEST_F(ChainsTest, OverlapListsAfterAnyMovesAreThoseOfTheRule) {
-  AfterRandomMoves([](Game& g, int player) {
+TEST(ChainsAfterMoves, OverlapListsAreThoseOfTheRule) {
+  AfterRandomMoves([](test::CardLayout& layout, int player) {
     for (int slot = 1; slot <= 12; ++slot)
-      ASSERT_EQ(TableOverlaps(g, player, slot), RuleOverlaps(g, player, slot)) << "slot " << slot;
+      ASSERT_EQ(layout.OverlapList(player, slot), RuleOverlaps(layout.game, player, slot)) << "slot " << slot;
   });
 }
 
 // A rebuild keeps the scores of chains whose cards it finds again; each must
 // still be the score of the cards its chain now holds, in this season.
-TEST_F(ChainsTest, ScoresAfterAnyMovesAreThoseOfTheChainsCards) {
-  AfterRandomMoves([](Game& g, int player) {
-    PlayerSide pc = SideOf(g, player);
+TEST(ChainsAfterMoves, ScoresAreThoseOfTheChainsCards) {
+  AfterRandomMoves([](test::CardLayout& layout, int player) {
+    PlayerSide pc = SideOf(layout.game, player);
     for (int h = 1; h <= 12; ++h) {
-      if (pc.Chains(1, h).IsMarker()) continue;
+      if (layout.Starred(player, h)) continue;
       std::vector<int16_t> cards;
-      for (int p = 1; p <= 12 && !pc.Chains(p, h).IsBlank(); ++p)
-        cards.push_back(static_cast<int16_t>(pc.Hand(pc.Chains(p, h).Num()).Num()));
-      const ChainScore want = ScoreChain(cards, g.s.CurrentSeason);
+      for (int card : layout.ChainCards(player, h)) cards.push_back(static_cast<int16_t>(card));
+      const ChainScore want = ScoreChain(cards, layout.s.CurrentSeason);
       const ChainScore got = ReadChainScore(pc.ChainScores, h);
       ASSERT_EQ(std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay, got.SeasonRun),
                 std::tie(want.Points, want.ChainElement, want.TimeOfDayRun, want.FirstTimeOfDay,

@@ -42,23 +42,17 @@ TEST(TableValidity, EveryHandlerRowNamesAControlOfTheDesignOnce) {
 TEST(TableValidity, EveryCatalogueSpellButTheSpySpellsHasABranch) {
   const std::set<std::string, std::less<>> spySpells = {
       "Sight", "Clear Sight", "Enhanced Sight", "Spy", "Dark Spy", "Shadow Spy"};
-  for (const std::string& name : CatalogueNames())
+  const auto names = CatalogueNames();
+  for (const std::string& name : names)
     EXPECT_EQ(FindSpellBranch(name) != nullptr, !spySpells.contains(name)) << name;
   // And every branch is a spell of the catalogue.
-  for (const SpellBranch& b : AllSpellBranches())
-    EXPECT_TRUE(CatalogueNames().contains(b.Name)) << b.Name;
+  for (const SpellBranch& b : AllSpellBranches()) EXPECT_TRUE(names.contains(b.Name)) << b.Name;
 }
 
 TEST(TableValidity, TheBranchesHaveOneRowPerNameInOrder) {
   const std::span<const SpellBranch> all = AllSpellBranches();
   for (size_t i = 1; i < all.size(); ++i)
     EXPECT_LT(std::string_view(all[i - 1].Name), std::string_view(all[i].Name)) << all[i].Name;
-}
-
-std::vector<Pair> Pairs(std::span<const Rename> map) {
-  std::vector<Pair> out;
-  for (const Rename& r : map) out.emplace_back(r.From, r.To);
-  return out;
 }
 
 std::string SuccessorOf(std::string_view name) {
@@ -101,7 +95,8 @@ TEST(TableValidity, LinkMapsDifferFromTheSuccessorsOnlyWhereMeant) {
   std::vector<std::pair<std::string, std::vector<Pair>>> found;
   for (const LinkSpell& l : kLinkSpells) {
     std::vector<Pair> differ;
-    for (const auto& [from, to] : Pairs(l.Map)) {
+    for (const Rename& r : l.Map) {
+      const std::string from(r.From), to(r.To);
       const bool follows = l.Which == Rewrites::Own ? SuccessorOf(from) == to : SuccessorOf(to) == from;
       if (!follows) differ.emplace_back(from, to);
     }

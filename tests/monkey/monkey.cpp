@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cards/card_table.h"
+#include "core/player_side.h"
 
 namespace qm::monkey {
 
@@ -214,16 +215,17 @@ void Monkey::Drop(Control& target, bool inside) {
   a.Y = static_cast<double>(Below(std::max(1, static_cast<int>(target.Height))));
   Note("drop " + source->FullName() + " on " + target.FullName() + (inside ? "" : " (odd)") + " " +
        std::to_string(static_cast<int>(a.X)) + " " + std::to_string(static_cast<int>(a.Y)));
-  if (Raise(game_, target, EventKind::DragDrop, a))
-    CheckHandRebuilt(&target == &game_.w.Deal2 || game_.w.ArrayOf(target) == &game_.w.Card2 ? 2 : 1);
+  if (!Raise(game_, target, EventKind::DragDrop, a)) return;
+  const PlayerSide two = SideOf(game_, 2);
+  CheckHandRebuilt(&target == &two.DealPanel || game_.w.ArrayOf(target) == &two.Cards ? 2 : 1);
 }
 
 // A drop rebuilds the hand list of the player whose panel or card it lands on: the cards in the hand in
 // ascending order, each in its own slot.
 void Monkey::CheckHandRebuilt(int player) {
-  GameState& s = game_.s;
-  const Table<int16_t, 48>& state = player == 1 ? s.CardState1 : s.CardState2;
-  const Table<ShortCell, 12>& hand = player == 1 ? s.Hand1 : s.Hand2;
+  const PlayerSide side = SideOf(game_, player);
+  const auto& state = side.CardState;
+  const auto& hand = side.Hand;
   int slot = 1;
   for (int card = 1; card <= kCardCount && slot <= 12; ++card) {
     if (state(card) != 1) continue;
@@ -266,9 +268,10 @@ void Monkey::Check() {
   reached_.GameOver |= w.GameOver.ShownOnScreen();
   for (int player : {1, 2}) {
     const std::string who = std::to_string(player);
-    const Table<int16_t, 48>& deck = player == 1 ? s.Deck1 : s.Deck2;
-    const Table<int16_t, 48>& state = player == 1 ? s.CardState1 : s.CardState2;
-    const Table<ShortCell, 12>& hand = player == 1 ? s.Hand1 : s.Hand2;
+    const PlayerSide side = SideOf(game_, player);
+    const auto& deck = side.Deck;
+    const auto& state = side.CardState;
+    const auto& hand = side.Hand;
     std::array<bool, kCardCount + 1> seen{};
     int inHand = 0;
     for (int i = 1; i <= kCardCount; ++i) {
