@@ -34,7 +34,7 @@ Control* FormMirror::ControlOf(const QWidget* w) const {
 void FormMirror::Sync() {
   if (syncing_) return;  // a widget's signal while we set it
   syncing_ = true;
-  SyncTree(game_.w.Form1, host_);
+  SyncTree(game_.w.Form1, host_, true);
   DropHiddenFocus();
   syncing_ = false;
 }
@@ -48,24 +48,50 @@ void FormMirror::DropHiddenFocus() {
   if (c != nullptr && !c->ShownOnScreen()) focused->clearFocus();
 }
 
-void FormMirror::SyncTree(Control& c, QWidget* parentWidget) {
+bool FormMirror::SyncTree(Control& c, QWidget* parentWidget, bool parentShown) {
   ControlView* view = ViewOf(c);
+  bool made = false;
   if (view == nullptr) {
-    view = MakeView(c, ctx_, parentWidget);
-    if (view == nullptr) return;  // the menus
-    views_[&c] = view;
-    byWidget_[view->widget()] = view;
+    if (!parentShown) return false;
+    view = Make(c, parentWidget);
+    if (view == nullptr) return false;  // the menus
+    made = true;
   }
   view->Sync(scale_);
-  for (Control* child : c.Children) SyncTree(*child, view->widget());
+  const bool shown = parentShown && c.Visible;
+  bool childMade = false;
+  for (Control* child : c.Children) childMade |= SyncTree(*child, view->widget(), shown);
+  Restack(c, childMade);
+  return made;
+}
 
+ControlView* FormMirror::Make(Control& c, QWidget* parentWidget) {
+  ControlView* view = MakeView(c, ctx_, parentWidget);
+  if (view == nullptr) return nullptr;
+  views_[&c] = view;
+  byWidget_[view->widget()] = view;
+  return view;
+}
+
+void FormMirror::Restack(Control& c, bool made) {
   std::vector<Control*>& applied = stacked_[&c];
-  if (applied != c.Children) {
-    // Raise from the bottom up, so the first child ends on top.
-    for (auto it = c.Children.rbegin(); it != c.Children.rend(); ++it)
-      if (QWidget* w = WidgetOf(**it)) w->raise();
-    applied = c.Children;
-  }
+  if (!made && applied == c.Children) return;
+  // Raise from the bottom up, so the first child ends on top.
+  for (auto it = c.Children.rbegin(); it != c.Children.rend(); ++it)
+    if (QWidget* w = WidgetOf(**it)) w->raise();
+  applied = c.Children;
+}
+
+QWidget* FormMirror::BuildWidgetOf(Control& c) {
+  if (ControlView* view = ViewOf(c)) return view->widget();
+  if (c.Parent == nullptr) return nullptr;  // Form1's is made with the mirror
+  QWidget* parentWidget = BuildWidgetOf(*c.Parent);
+  if (parentWidget == nullptr) return nullptr;
+  for (Control* sibling : c.Parent->Children)
+    if (ViewOf(*sibling) == nullptr)
+      if (ControlView* view = Make(*sibling, parentWidget)) view->Sync(scale_);
+  Restack(*c.Parent, true);
+  return WidgetOf(c);
 }
 
 }  // namespace qm

@@ -1,7 +1,9 @@
 #pragma once
 // Keeps one widget per control of the window in step with the control
-// model: made on first sight (the cards loaded at run time too), stacked as
-// the model stacks them, and updated where a property changed.
+// model: made, with its siblings', when the panel holding it is first shown
+// (the cards loaded at run time too), stacked as the model stacks them, and
+// updated where a property changed. What lies on panels the player has not
+// opened yet costs neither start-up time nor memory.
 #include <unordered_map>
 #include <vector>
 
@@ -23,13 +25,23 @@ class FormMirror {
   void Sync();
 
   QWidget* board() const { return WidgetOf(game_.w.Form1); }
+  // The view or widget of c; null while c has never been shown.
   ControlView* ViewOf(const Control& c) const;
   QWidget* WidgetOf(const Control& c) const;
+  // The widget of c, made now (with its siblings' and those of the panels
+  // holding it) if its panel has never been shown; null for the menus and
+  // controls off the window.
+  QWidget* BuildWidgetOf(Control& c);
   // The control whose widget w is or lies inside; null for none.
   Control* ControlOf(const QWidget* w) const;
 
  private:
-  void SyncTree(Control& c, QWidget* parentWidget);
+  // True when it made a widget for c.
+  bool SyncTree(Control& c, QWidget* parentWidget, bool parentShown);
+  ControlView* Make(Control& c, QWidget* parentWidget);
+  // Stacks the children's widgets as the model does, when its order
+  // changed or they were just made.
+  void Restack(Control& c, bool made);
   void DropHiddenFocus();
 
   Game& game_;

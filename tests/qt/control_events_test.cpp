@@ -83,6 +83,14 @@ TEST_F(ControlEventsTest, WidgetsStackAsTheModelDoes) {
     EXPECT_EQ(shown, expected) << parent.Name;
   };
   check(w.Form1);
+  // What lies on a panel not shown yet has no widget until the panel shows;
+  // then all of it is made at once, in the model's order.
+  for (Control* panel : {&w.Deal1, &w.Kingdom}) {
+    ASSERT_FALSE(panel->Children.empty());
+    EXPECT_EQ(window.mirror().WidgetOf(*panel->Children.back()), nullptr) << panel->Name;
+    panel->Visible = true;
+  }
+  window.SyncAll();
   check(w.Deal1);  // with the 48 cards made at start-up
   check(w.Kingdom);
 }
