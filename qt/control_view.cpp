@@ -1,6 +1,7 @@
 #include "qt/control_view.h"
 
 #include "qt/art/type_faces.h"
+#include "qt/heap_trim.h"
 
 namespace qm {
 
@@ -37,6 +38,9 @@ void ControlView::Sync(const Scale& s) {
   }
   SyncContent(rescaled);
   if (!synced_ || control_.Visible != visible_) {
+    // A screen's worth put away: what it held goes back to the system.
+    constexpr qint64 kLargeBytes = 512 * 1024;
+    if (synced_ && !control_.Visible && qint64(w->width()) * w->height() * 4 >= kLargeBytes) TrimHeapSoon();
     w->setVisible(control_.Visible);
     visible_ = control_.Visible;
   }

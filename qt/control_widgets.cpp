@@ -119,6 +119,10 @@ void PictureView::Redraw() {
   QImage img = PictureOf(control_, scale_.factor * dpr, px);
   if (!img.isNull() && !control_.Picture.empty() && img.size() != px)  // a picture file fills its control
     img = img.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // A picture larger than its control is cut off at the control's edge:
+  // only what shows is kept.
+  if (!img.isNull() && (img.width() > px.width() || img.height() > px.height()))
+    img = img.copy(QRect(QPoint(0, 0), img.size().boundedTo(px)));
   opaquePicture_ = EveryPixelOpaque(img);
   pixmap_ = img.isNull() ? QPixmap() : QPixmap::fromImage(std::move(img));
   pixmap_.setDevicePixelRatio(dpr);

@@ -3,6 +3,8 @@
 #include <QScreen>
 
 #include "qt/movie_player.h"
+#include "qt/pictures.h"
+#include "qt/scale.h"
 #include "spells/movie_places.h"
 #include "window_fixture.h"
 
@@ -95,22 +97,53 @@ TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrame
   }
 }
 
+// Every large panel lets go of its picture while hidden (and keeps only the
+// part that shows, in a smaller format where it has no clear pixel): shown
+// again, the screen is as it first was, and where nothing lies on the panel
+// the player sees the picture exactly as its painter draws it.
 TEST_F(RepaintTest, APanelHiddenAndShownAgainShowsItsPictureAgain) {
   Open();
-  w.intro.Visible = false;
-  w.MainMenu.Visible = false;
-  w.Kingdom.Visible = true;
-  window.SyncAll();
-  QTest::qWait(20);
-  const QImage first = OnScreen();
-  w.Kingdom.Visible = false;
-  window.SyncAll();
-  QTest::qWait(20);
-  EXPECT_GT(Differing(OnScreen(), first), 1000);  // it went
-  w.Kingdom.Visible = true;
-  window.SyncAll();
-  QTest::qWait(20);
-  EXPECT_EQ(Differing(OnScreen(), first), 0);
+  for (Control* panel : {&w.MainMenu, &w.Deal1, &w.Kingdom, &w.Spring, &w.TradingPost, &w.SpyReport}) {
+    SCOPED_TRACE(panel->Name);
+    for (Control* c : w.Form1.Children) c->Visible = c->Design.kind == ControlKind::Menu;
+    w.intro.Visible = false;
+    panel->Visible = true;
+    window.SyncAll();
+    QTest::qWait(20);
+    const QImage first = OnScreen();
+
+    // The panel's own pixels, where no control on it covers them (nor its
+    // edge, where a bordered panel draws its line).
+    QWidget* view = WidgetOf(*panel);
+    const qreal dpr = view->devicePixelRatioF();
+    QImage painted = PictureOf(*panel, window.mirror().scale().factor * dpr, DevicePx(view->size(), dpr));
+    ASSERT_FALSE(painted.isNull());
+    QRegion bare(view->rect().adjusted(1, 1, -1, -1));
+    for (QObject* o : view->children())
+      if (auto* child = qobject_cast<QWidget*>(o); child != nullptr && child->isVisible()) bare -= child->geometry();
+    const QPoint at = view->mapTo(&window, QPoint(0, 0));
+    int seen = 0, wrong = 0;
+    for (const QRect& r : bare)
+      for (int y = r.top(); y <= r.bottom(); y += 3)
+        for (int x = r.left(); x <= r.right(); x += 3) {
+          const QPoint px = (QPointF(x, y) * dpr).toPoint();
+          if (!painted.rect().contains(px) || qAlpha(painted.pixel(px)) != 255) continue;  // the back shows
+          ++seen;
+          wrong += first.pixel((QPointF(at + QPoint(x, y)) * dpr).toPoint()) != painted.pixel(px);
+        }
+    EXPECT_GT(seen, 1000);
+    EXPECT_EQ(wrong, 0);
+
+    panel->Visible = false;
+    window.SyncAll();
+    QTest::qWait(20);
+    EXPECT_GT(Differing(OnScreen(), first), 1000);  // it went
+    panel->Visible = true;
+    window.SyncAll();
+    QTest::qWait(20);
+    EXPECT_EQ(Differing(OnScreen(), first), 0);
+    EXPECT_EQ(Differing(OnScreen(), Whole()), 0);
+  }
 }
 
 TEST(MovieClock, AMovieViewDestroyedWhilePlayingIsNoLongerStepped) {
