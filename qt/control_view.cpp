@@ -39,8 +39,7 @@ void ControlView::Sync(const Scale& s) {
   SyncContent(rescaled);
   if (!synced_ || control_.Visible != visible_) {
     // A screen's worth put away: what it held goes back to the system.
-    constexpr qint64 kLargeBytes = 512 * 1024;
-    if (synced_ && !control_.Visible && qint64(w->width()) * w->height() * 4 >= kLargeBytes) TrimHeapSoon();
+    if (synced_ && !control_.Visible && IsLarge(w->size())) TrimHeapSoon();
     w->setVisible(control_.Visible);
     visible_ = control_.Visible;
   }
