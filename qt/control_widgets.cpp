@@ -162,9 +162,10 @@ void PictureView::paintEvent(QPaintEvent* e) {
 
 void PictureView::hideEvent(QHideEvent* e) {
   // A hidden panel's picture, drawn at the screen's size, is let go and
-  // drawn again when next shown; small ones (the cards) are kept, as they
-  // come and go all the time.
-  if (e->spontaneous() || pixmap_.isNull() || !IsLarge(pixmap_.size())) return;
+  // drawn again when next shown, as is a card's (over a game every card is
+  // shown once); small painted ones (arrows, icons) are kept.
+  if (e->spontaneous() || pixmap_.isNull()) return;
+  if (!IsLarge(pixmap_.size()) && control_.Picture.empty()) return;
   pixmap_ = QPixmap();
   stale_ = true;
 }
