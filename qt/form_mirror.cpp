@@ -1,5 +1,7 @@
 #include "qt/form_mirror.h"
 
+#include <algorithm>
+
 #include "qt/control_widgets.h"
 
 namespace qm {
@@ -52,16 +54,18 @@ bool FormMirror::SyncTree(Control& c, QWidget* parentWidget, bool parentShown) {
   ControlView* view = ViewOf(c);
   bool made = false;
   if (view == nullptr) {
-    if (!parentShown) return false;
+    // The members of a control array (the cards) are made together once
+    // their panel shows, before the player can lay any on another.
+    if (!parentShown || (!c.Visible && c.Index < 0)) return false;
     view = Make(c, parentWidget);
     if (view == nullptr) return false;  // the menus
     made = true;
   }
   view->Sync(scale_);
   const bool shown = parentShown && c.Visible;
-  bool childMade = false;
-  for (Control* child : c.Children) childMade |= SyncTree(*child, view->widget(), shown);
-  Restack(c, childMade);
+  for (Control* child : c.Children)
+    if (SyncTree(*child, view->widget(), shown)) StackMade(*child);
+  Restack(c);
   return made;
 }
 
@@ -73,9 +77,24 @@ ControlView* FormMirror::Make(Control& c, QWidget* parentWidget) {
   return view;
 }
 
-void FormMirror::Restack(Control& c, bool made) {
+void FormMirror::StackUnderEarlier(QWidget* w, const Control& parent, std::size_t at) const {
+  for (std::size_t i = std::min(at, parent.Children.size()); i-- > 0;) {
+    if (QWidget* above = WidgetOf(*parent.Children[i])) {
+      w->stackUnder(above);
+      return;
+    }
+  }
+  w->raise();
+}
+
+void FormMirror::StackMade(const Control& c) {
+  const std::vector<Control*>& kids = c.Parent->Children;
+  StackUnderEarlier(WidgetOf(c), *c.Parent, std::size_t(std::find(kids.begin(), kids.end(), &c) - kids.begin()));
+}
+
+void FormMirror::Restack(Control& c) {
   std::vector<Control*>& applied = stacked_[&c];
-  if (!made && applied == c.Children) return;
+  if (applied == c.Children) return;
   // Raise from the bottom up, so the first child ends on top.
   for (auto it = c.Children.rbegin(); it != c.Children.rend(); ++it)
     if (QWidget* w = WidgetOf(**it)) w->raise();
@@ -87,11 +106,11 @@ QWidget* FormMirror::BuildWidgetOf(Control& c) {
   if (c.Parent == nullptr) return nullptr;  // Form1's is made with the mirror
   QWidget* parentWidget = BuildWidgetOf(*c.Parent);
   if (parentWidget == nullptr) return nullptr;
-  for (Control* sibling : c.Parent->Children)
-    if (ViewOf(*sibling) == nullptr)
-      if (ControlView* view = Make(*sibling, parentWidget)) view->Sync(scale_);
-  Restack(*c.Parent, true);
-  return WidgetOf(c);
+  ControlView* view = Make(c, parentWidget);
+  if (view == nullptr) return nullptr;
+  view->Sync(scale_);
+  StackMade(c);
+  return view->widget();
 }
 
 }  // namespace qm
