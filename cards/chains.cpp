@@ -8,6 +8,7 @@
 
 #include "cards/card_table.h"
 #include "cards/chain_score.h"
+#include "cards/held_cards.h"
 #include "cards/overlap_graph.h"
 #include "cards/spell_book.h"
 
@@ -112,27 +113,6 @@ void WriteOverlapList(Grid<ShortCell, kSlots, kSlots>& grid, int column, SlotSet
   std::memcpy(cells + low.Count, high.Cells.data(), kHalfBytes);
 }
 
-// The cards whose state is 1 (held), as bit c for card c, from the states of
-// cards 1..48 side by side. Four states are read at once, as the 16-bit lanes
-// of a word, and without a branch: which cards are held cannot be foretold.
-uint64_t HeldCards(const int16_t* state) {
-  static_assert(kCardCount % 4 == 0 && kCardCount < 64);
-  static_assert(std::endian::native == std::endian::little);  // lane k is the k-th state
-  constexpr uint64_t kOnes = 0x0001'0001'0001'0001;
-  constexpr uint64_t kLow15 = 0x7FFF'7FFF'7FFF'7FFF;
-  // Multiplying the lanes' low bits by this carries lane k's alone to bit 48 + k.
-  constexpr uint64_t kGather = (1ull << 48) | (1ull << 33) | (1ull << 18) | (1ull << 3);
-  uint64_t held = 0;
-  for (int c = 0; c < kCardCount; c += 4) {
-    uint64_t four;
-    std::memcpy(&four, state + c, sizeof four);
-    const uint64_t t = four ^ kOnes;                                  // a held card's lane is now 0
-    const uint64_t zero = ~(((t & kLow15) + kLow15) | t) & ~kLow15;  // top bit of each 0 lane
-    held |= ((zero >> 15) * kGather >> 48) << (c + 1);
-  }
-  return held;
-}
-
 }  // namespace
 
 void FindChains(Game& game, int player) {
@@ -140,7 +120,7 @@ void FindChains(Game& game, int player) {
 
   // The hand list in ascending card number; later slots keep what they held.
   // A hand is twelve cards: should more ever be in it, the rest stay out.
-  uint64_t held = HeldCards(&pc.CardState(1));
+  uint64_t held = HeldCards(pc.CardState);
   for (int slot = 1; slot <= kSlots && held != 0; ++slot, held &= held - 1)
     pc.Hand(slot) = std::countr_zero(held);
 

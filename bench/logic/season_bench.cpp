@@ -3,11 +3,13 @@
 // spells, End Turn and the trading post. Shuffles and the player's choices
 // come from seeded generators, so every season differs and every run plays
 // the same seasons.
-#include <array>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <benchmark/benchmark.h>
 
 #include "bench_game.h"
-#include "cards/card_table.h"
+#include "cards/held_cards.h"
 #include "game/events.h"
 #include "game/shell.h"
 
@@ -59,26 +61,29 @@ class SeasonPlayer {
   }
 
   // A random hand card onto another hand card (two times in three) or onto
-  // a random spot of the deal panel.
+  // a random spot of the deal panel; the hand is its first twelve held cards.
   void Drop() {
-    std::array<int, 12> hand{};
-    int n = 0;
-    for (int card = 1; card <= kCardCount && n < 12; ++card)
-      if (game_.s.CardState1(card) == 1) hand[static_cast<size_t>(n++)] = card;
+    const uint64_t held = HeldCards(game_.s.CardState1);
+    const int n = std::min(std::popcount(held), 12);
     if (n == 0) return;
-    const int dragged = hand[static_cast<size_t>(choices_.Below(n))];
+    const int dragged = NthCard(held, choices_.Below(n));
     Press(dragged);
     EventArgs a;
     a.Source = game_.Dragging;
     game_.Dragging = nullptr;
     if (choices_.Below(3) != 0) {
-      Raise(game_, game_.w.Card[hand[static_cast<size_t>(choices_.Below(n))]], EventKind::DragDrop,
-            a);
+      Raise(game_, game_.w.Card[NthCard(held, choices_.Below(n))], EventKind::DragDrop, a);
     } else {
       a.X = choices_.Below(6000);
       a.Y = choices_.Below(7200);
       Raise(game_, game_.w.Deal1, EventKind::DragDrop, a);
     }
+  }
+
+  // The card of the k-th set bit, from 0.
+  static int NthCard(uint64_t cards, int k) {
+    for (; k > 0; --k) cards &= cards - 1;
+    return std::countr_zero(cards);
   }
 
   bench::BenchGame bench_;
