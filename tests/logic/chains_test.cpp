@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -223,6 +224,35 @@ TEST(ChainsAfterMoves, OverlapListsAreThoseOfTheRule) {
   AfterRandomMoves([](test::CardLayout& layout, int player) {
     for (int slot = 1; slot <= 12; ++slot)
       ASSERT_EQ(layout.OverlapList(player, slot), RuleOverlaps(layout.game, player, slot)) << "slot " << slot;
+  });
+}
+
+// Each slot no earlier chain took heads a chain: the slot, then depth first
+// whatever it overlaps that this chain does not hold yet, in list order.
+void RuleWalk(test::CardLayout& layout, int player, int slot, std::vector<int>& chain) {
+  chain.push_back(slot);
+  for (int next : layout.OverlapList(player, slot))
+    if (std::find(chain.begin(), chain.end(), next) == chain.end()) RuleWalk(layout, player, next, chain);
+}
+
+// A rebuild that finds the slots' cards, their overlaps and the season as
+// the last one did writes that one's tables again; they must be the rule's.
+TEST(ChainsAfterMoves, ChainsAreThoseOfTheRule) {
+  AfterRandomMoves([](test::CardLayout& layout, int player) {
+    std::vector<bool> taken(13, false);
+    int lastLength = 0;
+    for (int h = 1; h <= 12; ++h) {
+      if (taken[static_cast<size_t>(h)]) {
+        ASSERT_TRUE(layout.Starred(player, h)) << "chain " << h;
+        continue;
+      }
+      std::vector<int> want;
+      RuleWalk(layout, player, h, want);
+      for (int slot : want) taken[static_cast<size_t>(slot)] = true;
+      ASSERT_EQ(layout.ChainSlots(player, h), want) << "chain " << h;
+      lastLength = static_cast<int>(want.size());
+    }
+    ASSERT_EQ(layout.s.ChainLen, lastLength);
   });
 }
 
