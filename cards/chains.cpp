@@ -32,7 +32,16 @@ struct ScoredChain {
   ChainScore Score{};
   bool Known = false;
 
-  bool ScoredAs(const ScoredChain& o) const { return Known && Season == o.Season && Cards == o.Cards; }
+  bool ScoredAs(const ScoredChain& o) const { return Known && Season == o.Season && SameCards(Cards, o.Cards); }
+
+  // Three words each, not a call to compare memory: it is asked once a chain.
+  static bool SameCards(const std::array<int16_t, kSlots>& a, const std::array<int16_t, kSlots>& b) {
+    static_assert(sizeof a == 3 * sizeof(uint64_t));
+    std::array<uint64_t, 3> wa, wb;
+    std::memcpy(wa.data(), a.data(), sizeof a);
+    std::memcpy(wb.data(), b.data(), sizeof b);
+    return ((wa[0] ^ wb[0]) | (wa[1] ^ wb[1]) | (wa[2] ^ wb[2])) == 0;
+  }
 };
 thread_local std::array<std::array<ScoredChain, kSlots + 1>, 2> tLastScored;
 
