@@ -11,8 +11,8 @@ namespace qm {
 
 void EmptyCastList(CastList& list) {
   for (int r = 1; r <= CastList::kSize; ++r) {
-    list(r).Name = "";
-    list(r).OrderKey = "";
+    EmptyText(list(r).Name);
+    EmptyText(list(r).OrderKey);
   }
 }
 
