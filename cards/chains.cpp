@@ -20,27 +20,26 @@ constexpr int kSlots = kHandSlots;
 
 using SlotCards = std::array<int16_t, kSlots + 1>;  // by slot
 
-// A chain's cards in chain order, the season it was scored in, and its
-// score. A drop moves one card, so most chains of the next rebuild hold the
-// same cards as the chain of the same head before it, and keep its score:
-// the last chain scored per head, player and thread is kept. The cards and
-// the season alone decide a score, so whatever game asks, it is the score
-// worked out afresh.
+// A chain's cards in chain order, how many, the season it was scored in,
+// and its score. A drop moves one card, so most chains of the next rebuild
+// hold the same cards as the chain of the same head before it, and keep its
+// score: the last chain scored per head, player and thread is kept. The
+// cards, their count and the season alone decide a score (card 0 counts:
+// it breaks the runs), so whatever game asks, it is the score worked out
+// afresh.
 struct ScoredChain {
-  std::array<int16_t, kSlots> Cards{};  // 0 past the chain's end
+  // The cards, 16 bits each in chain order, 0 past the chain's end: built a
+  // word at a time as the chain is walked, so that comparing them reads
+  // whole words that were written as such.
+  std::array<uint64_t, 3> Packed{};
+  int Length = 0;
   int Season = 0;
   ChainScore Score{};
   bool Known = false;
 
-  bool ScoredAs(const ScoredChain& o) const { return Known && Season == o.Season && SameCards(Cards, o.Cards); }
-
-  // Three words each, not a call to compare memory: it is asked once a chain.
-  static bool SameCards(const std::array<int16_t, kSlots>& a, const std::array<int16_t, kSlots>& b) {
-    static_assert(sizeof a == 3 * sizeof(uint64_t));
-    std::array<uint64_t, 3> wa, wb;
-    std::memcpy(wa.data(), a.data(), sizeof a);
-    std::memcpy(wb.data(), b.data(), sizeof b);
-    return ((wa[0] ^ wb[0]) | (wa[1] ^ wb[1]) | (wa[2] ^ wb[2])) == 0;
+  bool ScoredAs(const ScoredChain& o) const {
+    return Known && Season == o.Season && Length == o.Length &&
+           ((Packed[0] ^ o.Packed[0]) | (Packed[1] ^ o.Packed[1]) | (Packed[2] ^ o.Packed[2])) == 0;
   }
 };
 thread_local std::array<std::array<ScoredChain, kSlots + 1>, 2> tLastScored;
@@ -51,9 +50,9 @@ thread_local std::array<std::array<ScoredChain, kSlots + 1>, 2> tLastScored;
 // a larger one can be taken into a second chain. A stack of the overlaps
 // still to try stands in for recursion: a chain holds each slot once at most.
 // The slots go straight into the chain's emptied table column and their
-// cards into `cards`; returns the chain's slots.
+// cards into `cards` and `packed` (zero before); returns the chain's slots.
 SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int head, ShortCell* column,
-                  std::array<int16_t, kSlots>& cards, int16_t& length) {
+                  std::array<int16_t, kSlots>& cards, std::array<uint64_t, 3>& packed, int16_t& length) {
   SlotSet collecting = 0;
   std::array<SlotSet, kSlots> untried{};  // by depth
   size_t depth = 0;
@@ -61,7 +60,10 @@ SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int 
   const auto take = [&](int slot) {
     collecting |= SlotBit(slot);
     column[length] = slot;
-    cards[static_cast<size_t>(length++)] = slotCards[static_cast<size_t>(slot)];
+    const int16_t card = slotCards[static_cast<size_t>(slot)];
+    cards[static_cast<size_t>(length)] = card;
+    packed[static_cast<size_t>(length >> 2)] |= uint64_t{static_cast<uint16_t>(card)} << (16 * (length & 3));
+    ++length;
     untried[depth++] = overlaps[static_cast<size_t>(slot)];
   };
   take(head);
@@ -159,12 +161,14 @@ void FindChains(Game& game, int player) {
     }
     ScoredChain chain;
     chain.Season = game.s.CurrentSeason;
+    std::array<int16_t, kSlots> cards;  // the first `length` are written
     int16_t length = 0;
-    inChain |= WalkChain(overlaps, slotCards, h, column, chain.Cards, length);
+    inChain |= WalkChain(overlaps, slotCards, h, column, cards, chain.Packed, length);
+    chain.Length = length;
     game.s.ChainLen = length;
     ScoredChain& last = lastScored[static_cast<size_t>(h)];
     if (!last.ScoredAs(chain)) {
-      chain.Score = ScoreChain(std::span(chain.Cards.data(), static_cast<size_t>(length)), chain.Season);
+      chain.Score = ScoreChain(std::span(cards.data(), static_cast<size_t>(length)), chain.Season);
       chain.Known = true;
       last = chain;
     }

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "cards/card_table.h"
 #include "cards/chain_score.h"
 #include "support/card_layout.h"
 
@@ -124,6 +125,27 @@ TEST_F(ChainsTest, UnwrittenSlotsAreCardZeroAtTheTemplatesPlace) {
   Lay(1, 3, Apart(2), 0);
   FindChains1(game);
   for (int h = 4; h <= 12; ++h) EXPECT_EQ(ChainSlots(1, h), (std::vector<int>{h}));
+}
+
+// Card 0 adds nothing but breaks the runs: a chain that takes in the
+// template slots is not the chain of its one card, though both begin alike.
+TEST_F(ChainsTest, ChainGainingCardZeroSlotsIsScoredAgain) {
+  const int card = 3;  // a card of season 1
+  Lay(1, 1, 0, 0);
+  Lay(1, 2, Apart(1), 0);
+  Lay(1, card, Apart(2), 0);
+  s.CurrentSeason = static_cast<int16_t>(GetCardSeason(card).Num());
+  FindChains1(game);
+  EXPECT_EQ(ReadChainScore(s.ChainScores1, 3).SeasonRun, 1);
+
+  Lay(1, card, w.Card[0].Left + 800, w.Card[0].Top + 500);
+  FindChains1(game);
+  ASSERT_EQ(ChainCards(1, 3), (std::vector<int>{card, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  const std::vector<int16_t> cards = {card, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const ChainScore want = ScoreChain(cards, s.CurrentSeason);
+  const ChainScore got = ReadChainScore(s.ChainScores1, 3);
+  EXPECT_EQ(std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay, got.SeasonRun),
+            std::tie(want.Points, want.ChainElement, want.TimeOfDayRun, want.FirstTimeOfDay, want.SeasonRun));
 }
 
 TEST_F(ChainsTest, SlotsAfterTheLastWrittenKeepTheirCards) {
