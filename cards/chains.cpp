@@ -37,9 +37,9 @@ struct ScoredChain {
   ChainScore Score{};
   bool Known = false;
 
-  bool ScoredAs(const ScoredChain& o) const {
-    return Known && Season == o.Season && Length == o.Length &&
-           ((Packed[0] ^ o.Packed[0]) | (Packed[1] ^ o.Packed[1]) | (Packed[2] ^ o.Packed[2])) == 0;
+  bool Holds(const std::array<uint64_t, 3>& packed, int length, int season) const {
+    return Known && Season == season && Length == length &&
+           ((Packed[0] ^ packed[0]) | (Packed[1] ^ packed[1]) | (Packed[2] ^ packed[2])) == 0;
   }
 };
 thread_local std::array<std::array<ScoredChain, kSlots + 1>, 2> tLastScored;
@@ -152,6 +152,7 @@ void FindChains(Game& game, int player) {
   SlotSet inChain = 0;
   HandChainScores scores{};
   auto& lastScored = tLastScored[player == 1 ? 0 : 1];
+  const int season = game.s.CurrentSeason;
   for (int h = 1; h <= kSlots; ++h) {
     ShortCell* column = EmptyColumn(pc.Chains, h);
     if ((inChain & SlotBit(h)) != 0) {
@@ -159,18 +160,18 @@ void FindChains(Game& game, int player) {
       scores[static_cast<size_t>(h)] = WriteTakenChainScore(pc.ChainScores, h);
       continue;
     }
-    ScoredChain chain;
-    chain.Season = game.s.CurrentSeason;
     std::array<int16_t, kSlots> cards;  // the first `length` are written
+    std::array<uint64_t, 3> packed{};
     int16_t length = 0;
-    inChain |= WalkChain(overlaps, slotCards, h, column, cards, chain.Packed, length);
-    chain.Length = length;
+    inChain |= WalkChain(overlaps, slotCards, h, column, cards, packed, length);
     game.s.ChainLen = length;
     ScoredChain& last = lastScored[static_cast<size_t>(h)];
-    if (!last.ScoredAs(chain)) {
-      chain.Score = ScoreChain(std::span(cards.data(), static_cast<size_t>(length)), chain.Season);
-      chain.Known = true;
-      last = chain;
+    if (!last.Holds(packed, length, season)) {
+      last.Score = ScoreChain(std::span(cards.data(), static_cast<size_t>(length)), season);
+      last.Packed = packed;
+      last.Length = length;
+      last.Season = season;
+      last.Known = true;
     }
     WriteChainScore(pc.ChainScores, h, last.Score);
     scores[static_cast<size_t>(h)] = last.Score;
