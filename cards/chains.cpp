@@ -8,6 +8,7 @@
 
 #include "cards/card_table.h"
 #include "cards/chain_score.h"
+#include "cards/chain_spells.h"
 #include "cards/held_cards.h"
 #include "cards/overlap_graph.h"
 #include "cards/spell_book.h"
@@ -149,15 +150,18 @@ void FindChains(Game& game, int player) {
 
   // One chain from each slot that no earlier chain took, and its score; the
   // marker for a slot that one did.
+  // The scores of the chains that make a spell, for the spell book: most
+  // chains of a layout make nothing.
   SlotSet inChain = 0;
-  HandChainScores scores{};
+  std::array<ChainScore, kSlots> spellChains;
+  size_t spellChainCount = 0;
   auto& lastScored = tLastScored[player == 1 ? 0 : 1];
   const int season = game.s.CurrentSeason;
   for (int h = 1; h <= kSlots; ++h) {
     ShortCell* column = EmptyColumn(pc.Chains, h);
     if ((inChain & SlotBit(h)) != 0) {
       column[0] = ShortCell::Marker();
-      scores[static_cast<size_t>(h)] = WriteTakenChainScore(pc.ChainScores, h);
+      WriteTakenChainScore(pc.ChainScores, h);
       continue;
     }
     std::array<int16_t, kSlots> cards;  // the first `length` are written
@@ -174,9 +178,10 @@ void FindChains(Game& game, int player) {
       last.Known = true;
     }
     WriteChainScore(pc.ChainScores, h, last.Score);
-    scores[static_cast<size_t>(h)] = last.Score;
+    spellChains[spellChainCount] = last.Score;
+    spellChainCount += !ChainFails(last.Score);
   }
-  if (player == 1) RefillSpellBook1(game, scores);
+  if (player == 1) RefillSpellBook1(game, std::span(spellChains.data(), spellChainCount));
 }
 
 }  // namespace qm
