@@ -15,7 +15,9 @@ namespace qm::bench {
 class SeededRandom {
  public:
   explicit SeededRandom(uint64_t seed) : state_(seed) {}
-  double Next() { return static_cast<double>(Bits() >> 11) * 0x1.0p-53; }
+  // Through a signed integer, which converts in one instruction: the top
+  // bits are zero.
+  double Next() { return static_cast<double>(static_cast<int64_t>(Bits() >> 11)) * 0x1.0p-53; }
   // 0 .. n - 1
   int Below(int n) { return static_cast<int>(Next() * n); }
 

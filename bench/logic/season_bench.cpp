@@ -3,7 +3,7 @@
 // spells, End Turn and the trading post. Shuffles and the player's choices
 // come from seeded generators, so every season differs and every run plays
 // the same seasons.
-#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <benchmark/benchmark.h>
@@ -63,27 +63,24 @@ class SeasonPlayer {
   // A random hand card onto another hand card (two times in three) or onto
   // a random spot of the deal panel; the hand is its first twelve held cards.
   void Drop() {
-    const uint64_t held = HeldCards(game_.s.CardState1);
-    const int n = std::min(std::popcount(held), 12);
+    std::array<int, 12> hand{};
+    int n = 0;
+    for (uint64_t held = HeldCards(game_.s.CardState1); held != 0 && n < 12; held &= held - 1)
+      hand[static_cast<size_t>(n++)] = std::countr_zero(held);
     if (n == 0) return;
-    const int dragged = NthCard(held, choices_.Below(n));
+    const int dragged = hand[static_cast<size_t>(choices_.Below(n))];
     Press(dragged);
     EventArgs a;
     a.Source = game_.Dragging;
     game_.Dragging = nullptr;
     if (choices_.Below(3) != 0) {
-      Raise(game_, game_.w.Card[NthCard(held, choices_.Below(n))], EventKind::DragDrop, a);
+      Raise(game_, game_.w.Card[hand[static_cast<size_t>(choices_.Below(n))]], EventKind::DragDrop,
+            a);
     } else {
       a.X = choices_.Below(6000);
       a.Y = choices_.Below(7200);
       Raise(game_, game_.w.Deal1, EventKind::DragDrop, a);
     }
-  }
-
-  // The card of the k-th set bit, from 0.
-  static int NthCard(uint64_t cards, int k) {
-    for (; k > 0; --k) cards &= cards - 1;
-    return std::countr_zero(cards);
   }
 
   bench::BenchGame bench_;
