@@ -6,11 +6,14 @@
 #include <array>
 #include <random>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "cards/card_table.h"
 #include "cards/chain_score.h"
+#include "cards/chain_spells.h"
+#include "cards/spell_catalogue.h"
 #include "support/card_layout.h"
 
 namespace qm {
@@ -209,9 +212,11 @@ std::vector<int> RuleOverlaps(Game& g, int player, int slot) {
 }
 
 // Random moves in two games on one thread, for either player and in any
-// season, each followed by a rebuild and `check(layout, player)`.
+// season, each followed by a rebuild and `check(layout, player)`. Like a
+// season's drops, `dropLike` moves one card at a time, mostly in one game,
+// for one player, in one season: a rebuild then works from the last one.
 template <typename Check>
-void AfterRandomMoves(Check check) {
+void AfterRandomMoves(Check check, bool dropLike = false) {
   test::CardLayout one, other;
   test::CardLayout* layouts[] = {&one, &other};
   for (test::CardLayout* l : layouts)
@@ -222,13 +227,13 @@ void AfterRandomMoves(Check check) {
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   for (int step = 0; step < 400; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
-    test::CardLayout& layout = *layouts[below(2)];
+    test::CardLayout& layout = *layouts[dropLike ? below(8) == 0 : below(2)];
     Game& g = layout.game;
-    const int player = 1 + below(2);
-    g.s.CurrentSeason = static_cast<int16_t>(1 + below(4));
+    const int player = dropLike ? 1 : 1 + below(2);
+    g.s.CurrentSeason = static_cast<int16_t>(dropLike ? 1 + below(16) / 15 : 1 + below(4));
     // Coarse places, so that edges meet and Lefts coincide; now and then a
     // smaller card, so that one lies inside another.
-    for (int moves = below(4); moves > 0; --moves) {
+    for (int moves = dropLike ? 1 : below(4); moves > 0; --moves) {
       Control& c = SideOf(g, player).Cards[1 + below(12)];
       c.Left = 100.0 * below(30);
       c.Top = 100.0 * below(40);
@@ -242,11 +247,14 @@ void AfterRandomMoves(Check check) {
   }
 }
 
+void CheckOverlapLists(test::CardLayout& layout, int player) {
+  for (int slot = 1; slot <= 12; ++slot)
+    ASSERT_EQ(layout.OverlapList(player, slot), RuleOverlaps(layout.game, player, slot)) << "slot " << slot;
+}
+
 TEST(ChainsAfterMoves, OverlapListsAreThoseOfTheRule) {
-  AfterRandomMoves([](test::CardLayout& layout, int player) {
-    for (int slot = 1; slot <= 12; ++slot)
-      ASSERT_EQ(layout.OverlapList(player, slot), RuleOverlaps(layout.game, player, slot)) << "slot " << slot;
-  });
+  AfterRandomMoves(CheckOverlapLists);
+  AfterRandomMoves(CheckOverlapLists, true);
 }
 
 // Each slot no earlier chain took heads a chain: the slot, then depth first
@@ -259,42 +267,61 @@ void RuleWalk(test::CardLayout& layout, int player, int slot, std::vector<int>& 
 
 // A rebuild that finds the slots' cards, their overlaps and the season as
 // the last one did writes that one's tables again; they must be the rule's.
-TEST(ChainsAfterMoves, ChainsAreThoseOfTheRule) {
-  AfterRandomMoves([](test::CardLayout& layout, int player) {
-    std::vector<bool> taken(13, false);
-    int lastLength = 0;
-    for (int h = 1; h <= 12; ++h) {
-      if (taken[static_cast<size_t>(h)]) {
-        ASSERT_TRUE(layout.Starred(player, h)) << "chain " << h;
-        continue;
-      }
-      std::vector<int> want;
-      RuleWalk(layout, player, h, want);
-      for (int slot : want) taken[static_cast<size_t>(slot)] = true;
-      ASSERT_EQ(layout.ChainSlots(player, h), want) << "chain " << h;
-      lastLength = static_cast<int>(want.size());
+void CheckChains(test::CardLayout& layout, int player) {
+  std::vector<bool> taken(13, false);
+  int lastLength = 0;
+  for (int h = 1; h <= 12; ++h) {
+    if (taken[static_cast<size_t>(h)]) {
+      ASSERT_TRUE(layout.Starred(player, h)) << "chain " << h;
+      continue;
     }
-    ASSERT_EQ(layout.s.ChainLen, lastLength);
-  });
+    std::vector<int> want;
+    RuleWalk(layout, player, h, want);
+    for (int slot : want) taken[static_cast<size_t>(slot)] = true;
+    ASSERT_EQ(layout.ChainSlots(player, h), want) << "chain " << h;
+    lastLength = static_cast<int>(want.size());
+  }
+  ASSERT_EQ(layout.s.ChainLen, lastLength);
+}
+
+TEST(ChainsAfterMoves, ChainsAreThoseOfTheRule) {
+  AfterRandomMoves(CheckChains);
+  AfterRandomMoves(CheckChains, true);
 }
 
 // A rebuild keeps the scores of chains whose cards it finds again; each must
 // still be the score of the cards its chain now holds, in this season.
-TEST(ChainsAfterMoves, ScoresAreThoseOfTheChainsCards) {
-  AfterRandomMoves([](test::CardLayout& layout, int player) {
-    PlayerSide pc = SideOf(layout.game, player);
-    for (int h = 1; h <= 12; ++h) {
-      if (layout.Starred(player, h)) continue;
-      std::vector<int16_t> cards;
-      for (int card : layout.ChainCards(player, h)) cards.push_back(static_cast<int16_t>(card));
-      const ChainScore want = ScoreChain(cards, layout.s.CurrentSeason);
-      const ChainScore got = ReadChainScore(pc.ChainScores, h);
+// The spell book lists, chain by chain, the spells of those scores.
+void CheckScores(test::CardLayout& layout, int player) {
+  PlayerSide pc = SideOf(layout.game, player);
+  std::vector<std::string> book;
+  for (int h = 1; h <= 12; ++h) {
+    const ChainScore got = ReadChainScore(pc.ChainScores, h);
+    if (layout.Starred(player, h)) {
       ASSERT_EQ(std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay, got.SeasonRun),
-                std::tie(want.Points, want.ChainElement, want.TimeOfDayRun, want.FirstTimeOfDay,
-                         want.SeasonRun))
+                std::make_tuple(0, kChainElementTaken, 0, 0, 0))
           << "chain " << h;
+      continue;
     }
-  });
+    std::vector<int16_t> cards;
+    for (int card : layout.ChainCards(player, h)) cards.push_back(static_cast<int16_t>(card));
+    const ChainScore want = ScoreChain(cards, layout.s.CurrentSeason);
+    ASSERT_EQ(std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay, got.SeasonRun),
+              std::tie(want.Points, want.ChainElement, want.TimeOfDayRun, want.FirstTimeOfDay, want.SeasonRun))
+        << "chain " << h;
+    if (ChainFails(want)) continue;
+    const ChainSpells spells = SpellsOfChain(want, layout.s.CurrentSeason);
+    for (std::string_view id : {spells.Element, spells.TimeOfDay, spells.Season})
+      if (!id.empty()) book.emplace_back(SpellName(id));
+  }
+  if (player == 1) {
+    ASSERT_EQ(layout.w.SpellBook1List.Items, book);
+  }
+}
+
+TEST(ChainsAfterMoves, ScoresAreThoseOfTheChainsCards) {
+  AfterRandomMoves(CheckScores);
+  AfterRandomMoves(CheckScores, true);
 }
 
 }  // namespace
