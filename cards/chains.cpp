@@ -45,25 +45,6 @@ struct ScoredChain {
 };
 thread_local std::array<std::array<ScoredChain, kSlots + 1>, 2> tLastScored;
 
-// The chain and overlap tables of the last rebuild per player and thread,
-// with what decided them: the slots' cards, the overlap graph and the season.
-// A drop moves one card, so a rebuild brings this image up to the new layout
-// where it differs and then writes it whole into the game's tables; it is
-// the same as the tables worked out afresh, whatever game asks.
-struct TablesImage {
-  bool Known = false;
-  SlotCards Cards{};
-  int Season = 0;
-  OverlapGraph Graph{};
-  decltype(GameState::Overlaps1) Overlaps;
-  decltype(GameState::Chains1) Chains;
-  decltype(GameState::ChainScores1) ChainScores;
-  std::array<SlotSet, kSlots + 1> ChainSlots{};  // by head; 0 for a taken slot
-  std::array<int16_t, kSlots + 1> Lengths{};     // by head, of a walked chain
-  std::array<ChainScore, kSlots + 1> Scores{};   // by head, of a walked chain
-};
-thread_local std::array<TablesImage, 2> tImage;
-
 // Collects the chain headed by `head` depth first: each card, then whatever
 // overlaps it and is not yet in that chain, in ascending slot order. It asks
 // only the chain being walked, not the in-chain flags, so a card lying inside
@@ -162,78 +143,44 @@ void FindChains(Game& game, int player) {
     controls[static_cast<size_t>(s)] = &pc.Cards[slotCards[static_cast<size_t>(s)]];
   }
   const OverlapGraph overlaps = FindOverlaps(controls, player);
-  const int season = game.s.CurrentSeason;
-
-  // The image is brought up to this layout where it differs: the overlap
-  // lists that changed, and the chains that walked a changed list or changed
-  // between taken and walked. Other cards or another season redo it all.
-  TablesImage& image = tImage[player == 1 ? 0 : 1];
-  const bool sameCards = image.Known && image.Season == season && image.Cards == slotCards;
-  SlotSet changed = 0;  // slots whose overlap list changed
   for (int s = 1; s <= kSlots; ++s) {
-    const auto slot = static_cast<size_t>(s);
-    if (sameCards && overlaps[slot] == image.Graph[slot]) continue;
-    changed |= SlotBit(s);
-    WriteOverlapList(image.Overlaps, s, overlaps[slot]);
+    WriteOverlapList(pc.Overlaps, s, overlaps[static_cast<size_t>(s)]);
+    pc.InChain(s) = 1;  // every slot ends up in a chain
   }
-  image.Cards = slotCards;
-  image.Season = season;
-  image.Graph = overlaps;
-  image.Known = true;
 
   // One chain from each slot that no earlier chain took, and its score; the
-  // marker for a slot that one did. A walk reads only the overlap lists of
-  // the slots it takes, so a chain none of whose slots' lists changed is the
-  // one the image holds.
+  // marker for a slot that one did.
   // The scores of the chains that make a spell, for the spell book: most
   // chains of a layout make nothing.
   SlotSet inChain = 0;
-  int16_t chainLen = 0;
   std::array<ChainScore, kSlots> spellChains;
   size_t spellChainCount = 0;
   auto& lastScored = tLastScored[player == 1 ? 0 : 1];
+  const int season = game.s.CurrentSeason;
   for (int h = 1; h <= kSlots; ++h) {
-    const auto head = static_cast<size_t>(h);
-    SlotSet& chainSlots = image.ChainSlots[head];  // 0 for a taken slot
+    ShortCell* column = EmptyColumn(pc.Chains, h);
     if ((inChain & SlotBit(h)) != 0) {
-      if (!sameCards || chainSlots != 0) {
-        ShortCell* column = EmptyColumn(image.Chains, h);
-        column[0] = ShortCell::Marker();
-        WriteTakenChainScore(image.ChainScores, h);
-        chainSlots = 0;
-      }
+      column[0] = ShortCell::Marker();
+      WriteTakenChainScore(pc.ChainScores, h);
       continue;
     }
-    if (!sameCards || chainSlots == 0 || (chainSlots & changed) != 0) {
-      std::array<int16_t, kSlots> cards;  // the first `length` are written
-      std::array<uint64_t, 3> packed{};
-      int16_t length = 0;
-      chainSlots = WalkChain(overlaps, slotCards, h, EmptyColumn(image.Chains, h), cards, packed, length);
-      ScoredChain& last = lastScored[head];
-      if (!last.Holds(packed, length, season)) {
-        last.Score = ScoreChain(std::span(cards.data(), static_cast<size_t>(length)), season);
-        last.Packed = packed;
-        last.Length = length;
-        last.Season = season;
-        last.Known = true;
-      }
-      WriteChainScore(image.ChainScores, h, last.Score);
-      image.Lengths[head] = length;
-      image.Scores[head] = last.Score;
+    std::array<int16_t, kSlots> cards;  // the first `length` are written
+    std::array<uint64_t, 3> packed{};
+    int16_t length = 0;
+    inChain |= WalkChain(overlaps, slotCards, h, column, cards, packed, length);
+    game.s.ChainLen = length;
+    ScoredChain& last = lastScored[static_cast<size_t>(h)];
+    if (!last.Holds(packed, length, season)) {
+      last.Score = ScoreChain(std::span(cards.data(), static_cast<size_t>(length)), season);
+      last.Packed = packed;
+      last.Length = length;
+      last.Season = season;
+      last.Known = true;
     }
-    inChain |= chainSlots;
-    chainLen = image.Lengths[head];
-    spellChains[spellChainCount] = image.Scores[head];
-    spellChainCount += !ChainFails(image.Scores[head]);
+    WriteChainScore(pc.ChainScores, h, last.Score);
+    spellChains[spellChainCount] = last.Score;
+    spellChainCount += !ChainFails(last.Score);
   }
-
-  // The image written whole: index 0 of every table is never written, so
-  // it is empty in both.
-  pc.Overlaps = image.Overlaps;
-  pc.Chains = image.Chains;
-  pc.ChainScores = image.ChainScores;
-  for (int s = 1; s <= kSlots; ++s) pc.InChain(s) = 1;  // every slot ends up in a chain
-  game.s.ChainLen = chainLen;  // the last chain walked
   if (player == 1) RefillSpellBook1(game, std::span(spellChains.data(), spellChainCount));
 }
 
