@@ -52,8 +52,9 @@ thread_local std::array<std::array<ScoredChain, kSlots + 1>, 2> tLastScored;
 // still to try stands in for recursion: a chain holds each slot once at most.
 // The slots go straight into the chain's emptied table column and their
 // cards into `cards` and `packed` (zero before); returns the chain's slots.
-SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int head, ShortCell* column,
-                  std::array<int16_t, kSlots>& cards, std::array<uint64_t, 3>& packed, int16_t& length) {
+SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int head,
+                  ShortCell* column, std::array<int16_t, kSlots>& cards,
+                  std::array<uint64_t, 3>& packed, int16_t& length) {
   SlotSet collecting = 0;
   std::array<SlotSet, kSlots> untried{};  // by depth
   size_t depth = 0;
@@ -63,7 +64,8 @@ SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int 
     column[length] = slot;
     const int16_t card = slotCards[static_cast<size_t>(slot)];
     cards[static_cast<size_t>(length)] = card;
-    packed[static_cast<size_t>(length >> 2)] |= uint64_t{static_cast<uint16_t>(card)} << (16 * (length & 3));
+    packed[static_cast<size_t>(length >> 2)] |= uint64_t{static_cast<uint16_t>(card)}
+                                                << (16 * (length & 3));
     ++length;
     untried[depth++] = overlaps[static_cast<size_t>(slot)];
   };

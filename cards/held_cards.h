@@ -26,7 +26,7 @@ inline uint64_t ReadByWords(const int16_t* state) {
   for (int c = 0; c < kCardCount; c += 4) {
     uint64_t four;
     std::memcpy(&four, state + c, sizeof four);
-    const uint64_t t = four ^ kOnes;                                  // a held card's lane is now 0
+    const uint64_t t = four ^ kOnes;                                 // a held card's lane is now 0
     const uint64_t zero = ~(((t & kLow15) + kLow15) | t) & ~kLow15;  // top bit of each 0 lane
     held |= ((zero >> 15) * kGather >> 48) << (c + 1);
   }

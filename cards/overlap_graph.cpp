@@ -28,14 +28,17 @@ inline CoordMask Less(Coords a, Coords b) { return a < b; }
 inline CoordMask Unequal(Coords a, Coords b) { return a != b; }
 inline CoordMask And(CoordMask a, CoordMask b) { return a & b; }
 inline CoordMask Or(CoordMask a, CoordMask b) { return a | b; }
-inline unsigned LaneBits(CoordMask m) { return static_cast<unsigned>((m[0] & 1) | (m[1] & 1) << 1); }
+inline unsigned LaneBits(CoordMask m) {
+  return static_cast<unsigned>((m[0] & 1) | (m[1] & 1) << 1);
+}
 #endif
 
 // Whether a corner of J lies strictly inside I: one of J's two x strictly
 // between I's sides and one of its two y strictly between I's top and bottom.
 // No branches, since over varied layouts they cannot be foretold.
 CoordMask Between(Coords low, Coords v, Coords high) { return And(Less(low, v), Less(v, high)); }
-CoordMask CornerInside(Coords l, Coords t, Coords r, Coords b, Coords L, Coords T, Coords R, Coords B) {
+CoordMask CornerInside(Coords l, Coords t, Coords r, Coords b, Coords L, Coords T, Coords R,
+                       Coords B) {
   return And(Or(Between(l, L, r), Between(l, R, r)), Or(Between(t, T, b), Between(t, B, b)));
 }
 
@@ -119,7 +122,8 @@ constexpr ListLanes kLaneSlot{1 << 1, 1 << 2, 1 << 3, 1 << 4, 1 << 5, 1 << 6, 1 
 void SetColumnOf(SlotSet* lists, SlotSet holders, ListLanes laneSlots, SlotSet bit) {
   ListLanes v;
   std::memcpy(&v, lists, sizeof v);
-  const auto holds = std::bit_cast<ListLanes>(((ListLanes{} + holders) & laneSlots) != 0);  // all ones where i holds
+  const auto holds = std::bit_cast<ListLanes>(((ListLanes{} + holders) & laneSlots) !=
+                                              0);  // all ones where i holds
   v = (v & static_cast<SlotSet>(~bit)) | (holds & bit);
   std::memcpy(lists, &v, sizeof v);
 }
@@ -137,7 +141,8 @@ OverlapGraph FindOverlaps(const HandCards& cards, int player) {
   LastGraph& last = tLast[player == 1 ? 0 : 1];
   Rects& rects = last.Buffers[static_cast<size_t>(1 - last.From)];
   rects.Read(cards);
-  const SlotSet moved = last.Known ? rects.ChangedSince(last.Buffers[static_cast<size_t>(last.From)]) : kAllSlots;
+  const SlotSet moved =
+      last.Known ? rects.ChangedSince(last.Buffers[static_cast<size_t>(last.From)]) : kAllSlots;
   OverlapGraph graph{};
   const auto rest = static_cast<SlotSet>(moved & (moved - 1));
   if ((rest & (rest - 1)) != 0) {  // three or more moved: testing every pair costs less

@@ -4,9 +4,9 @@
 // come from seeded generators, so every season differs and every run plays
 // the same seasons.
 #include <array>
+#include <benchmark/benchmark.h>
 #include <bit>
 #include <cstdint>
-#include <benchmark/benchmark.h>
 
 #include "bench_game.h"
 #include "cards/held_cards.h"

@@ -147,8 +147,10 @@ TEST_F(ChainsTest, ChainGainingCardZeroSlotsIsScoredAgain) {
   const std::vector<int16_t> cards = {card, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   const ChainScore want = ScoreChain(cards, s.CurrentSeason);
   const ChainScore got = ReadChainScore(s.ChainScores1, 3);
-  EXPECT_EQ(std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay, got.SeasonRun),
-            std::tie(want.Points, want.ChainElement, want.TimeOfDayRun, want.FirstTimeOfDay, want.SeasonRun));
+  EXPECT_EQ(
+      std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay, got.SeasonRun),
+      std::tie(want.Points, want.ChainElement, want.TimeOfDayRun, want.FirstTimeOfDay,
+               want.SeasonRun));
 }
 
 TEST_F(ChainsTest, SlotsAfterTheLastWrittenKeepTheirCards) {
@@ -249,7 +251,8 @@ void AfterRandomMoves(Check check, bool dropLike = false) {
 
 void CheckOverlapLists(test::CardLayout& layout, int player) {
   for (int slot = 1; slot <= 12; ++slot)
-    ASSERT_EQ(layout.OverlapList(player, slot), RuleOverlaps(layout.game, player, slot)) << "slot " << slot;
+    ASSERT_EQ(layout.OverlapList(player, slot), RuleOverlaps(layout.game, player, slot))
+        << "slot " << slot;
 }
 
 TEST(ChainsAfterMoves, OverlapListsAreThoseOfTheRule) {
@@ -262,7 +265,8 @@ TEST(ChainsAfterMoves, OverlapListsAreThoseOfTheRule) {
 void RuleWalk(test::CardLayout& layout, int player, int slot, std::vector<int>& chain) {
   chain.push_back(slot);
   for (int next : layout.OverlapList(player, slot))
-    if (std::find(chain.begin(), chain.end(), next) == chain.end()) RuleWalk(layout, player, next, chain);
+    if (std::find(chain.begin(), chain.end(), next) == chain.end())
+      RuleWalk(layout, player, next, chain);
 }
 
 // A rebuild that finds the slots' cards, their overlaps and the season as
@@ -298,7 +302,8 @@ void CheckScores(test::CardLayout& layout, int player) {
   for (int h = 1; h <= 12; ++h) {
     const ChainScore got = ReadChainScore(pc.ChainScores, h);
     if (layout.Starred(player, h)) {
-      ASSERT_EQ(std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay, got.SeasonRun),
+      ASSERT_EQ(std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay,
+                         got.SeasonRun),
                 std::make_tuple(0, kChainElementTaken, 0, 0, 0))
           << "chain " << h;
       continue;
@@ -306,8 +311,10 @@ void CheckScores(test::CardLayout& layout, int player) {
     std::vector<int16_t> cards;
     for (int card : layout.ChainCards(player, h)) cards.push_back(static_cast<int16_t>(card));
     const ChainScore want = ScoreChain(cards, layout.s.CurrentSeason);
-    ASSERT_EQ(std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay, got.SeasonRun),
-              std::tie(want.Points, want.ChainElement, want.TimeOfDayRun, want.FirstTimeOfDay, want.SeasonRun))
+    ASSERT_EQ(
+        std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay, got.SeasonRun),
+        std::tie(want.Points, want.ChainElement, want.TimeOfDayRun, want.FirstTimeOfDay,
+                 want.SeasonRun))
         << "chain " << h;
     if (ChainFails(want)) continue;
     const ChainSpells spells = SpellsOfChain(want, layout.s.CurrentSeason);

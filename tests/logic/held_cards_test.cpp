@@ -9,9 +9,9 @@
 namespace qm {
 namespace {
 
-// The word-at-a-time read against the rule, card by card, over seeded states
-// that mix the game's values with ones whose bits lie next to 1's (0, 2, 3,
-// 0x8001, 0x10001's low half) so that a carry between lanes would show.
+// Both reads against the rule, card by card, over seeded states that mix the
+// game's values (1, 0, -1) with ones a bit or a carry away from 1 (2, 3, 257,
+// -2) and the int16 extremes, so that a carry between lanes would show.
 TEST(HeldCards, AreTheCardsWhoseStateIsOne) {
   constexpr std::array<int16_t, 10> kStates = {1, 0, -1, 2, 3, -32767, -32768, 32767, 257, -2};
   std::mt19937 random(11);

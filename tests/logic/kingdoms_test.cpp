@@ -100,7 +100,8 @@ TEST(CellTest, TextWrittenInPlaceIsTheCellOfThatText) {
 
 // Emptying a row's cell leaves the cell Cell("") would be, whatever it held.
 TEST(CellTest, EmptiedRowCellIsTheEmptyText) {
-  const Cell before[] = {Cell(), Cell(0), Cell(7), Cell(""), Cell("00"), Cell(std::string(40, 'x'))};
+  const Cell before[] = {Cell(),   Cell(0),    Cell(7),
+                         Cell(""), Cell("00"), Cell(std::string(40, 'x'))};
   const Cell want("");
   for (const Cell& was : before) {
     Cell c = was;

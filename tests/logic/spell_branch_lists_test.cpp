@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,7 +59,8 @@ TEST(SpellBranchLists, SearchFindsWhatAWalkOfTheBranchesFinds) {
       texts.push_back(changed);
     }
   }
-  for (const std::string& text : texts) ASSERT_EQ(FindSpellBranch(text), walk(text)) << '"' << text << '"';
+  for (const std::string& text : texts)
+    ASSERT_EQ(FindSpellBranch(text), walk(text)) << '"' << text << '"';
 }
 
 }  // namespace
