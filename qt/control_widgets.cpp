@@ -161,11 +161,10 @@ void PictureView::paintEvent(QPaintEvent* e) {
 }
 
 void PictureView::hideEvent(QHideEvent* e) {
-  // A hidden panel's picture, drawn at the screen's size, is let go and
-  // drawn again when next shown, as is a card's (over a game every card is
-  // shown once); small painted ones (arrows, icons) are kept.
+  // Hidden by the game, a picture is let go and drawn again when next shown:
+  // a panel's is drawn at the screen's size, and over a game every card and
+  // every panel is shown.
   if (e->spontaneous() || pixmap_.isNull()) return;
-  if (!IsLarge(pixmap_.size()) && control_.Picture.empty()) return;
   pixmap_ = QPixmap();
   stale_ = true;
 }
