@@ -8,6 +8,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "qt/region_blit.h"
@@ -27,6 +28,21 @@ void DrawOnPoolThread(const std::function<void()>& draw) {
     done.release();
   });
   done.acquire();
+}
+
+// Clears the parts of the layer lying under region (in the widget's units;
+// the layer lies at `at`) straight in its memory: a painter's fills cost
+// more to set up than to do, rectangle by rectangle.
+void ClearWithin(QImage& layer, const QRegion& region, QPoint at) {
+  const qreal ratio = layer.devicePixelRatio();
+  const qsizetype line = layer.bytesPerLine();
+  uchar* bits = layer.bits();
+  for (const QRect& r : region) {
+    const QRectF px(QPointF(r.topLeft() - at) * ratio, QSizeF(r.size()) * ratio);
+    const QRect rows = px.toAlignedRect() & layer.rect();
+    for (int y = rows.top(); y <= rows.bottom(); ++y)
+      std::memset(bits + y * line + rows.left() * 4, 0, static_cast<size_t>(rows.width()) * 4);
+  }
 }
 
 // Below this height a movie's fills are too small to be split.
@@ -163,12 +179,15 @@ void MovieView::PaintLayer(const QRegion& region, bool withBackdrop) {
   }
   layerAt_ = part.topLeft();
   DrawOnPoolThread([&] {
+    ClearWithin(layer_, region, layerAt_);
     QPainter l(&layer_);
     l.translate(-layerAt_);
-    l.setClipRegion(region);
-    l.setCompositionMode(QPainter::CompositionMode_Source);
-    l.fillRect(part, Qt::transparent);
-    l.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // A movie's own drawing is clipped to the part's bounds only: under a
+    // clip of many rectangles every fill goes span by span, and what is
+    // drawn beside the region is never laid on the widget. A backdrop fills
+    // all it is given, so it is given the region alone.
+    if (withBackdrop) l.setClipRegion(region);
+    else l.setClipRect(part);
     l.setRenderHint(QPainter::Antialiasing);
     if (withBackdrop) spec_->backdrop(l, QRectF(rect()));
     l.setRenderHint(QPainter::TextAntialiasing);

@@ -34,8 +34,8 @@ constexpr std::array<MovieSpec, 29> kMovies{{
     {"flood 4.swf",         kSpellFrames,         nullptr, PaintFlood,          ClickedOnClick, kNoCues},
     {"flash flood 4.swf",   kSpellFrames,         nullptr, PaintFlashFlood,     ClickedOnClick, kNoCues},
     // Earth and growth.
-    {"earth tide 3.swf",    kSpellFrames,         nullptr, PaintEarthTide,      ClickedOnClick, kNoCues},
-    {"eq 2.swf",            kSpellFrames,         nullptr, PaintEarthquake,     ClickedOnClick, kNoCues, EarthquakeChanges, ReleaseEarthquake},
+    {"earth tide 3.swf",    kSpellFrames,         nullptr, PaintEarthTide,      ClickedOnClick, kNoCues, nullptr,           ReleaseEarth},
+    {"eq 2.swf",            kSpellFrames,         nullptr, PaintEarthquake,     ClickedOnClick, kNoCues, EarthquakeChanges, ReleaseEarth},
     {"tangle vine  2.swf",  kSpellFrames,         nullptr, PaintTangleVine,     ClickedOnClick, kNoCues},
     // Walls.
     {"wall build 4.swf",    kSpellFrames,         nullptr, PaintStoneWall,      ClickedOnClick, kNoCues},

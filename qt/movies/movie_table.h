@@ -121,7 +121,7 @@ void PaintFlashFlood(QPainter& p, const QRectF& r, const MovieTime& t);
 void PaintEarthTide(QPainter& p, const QRectF& r, const MovieTime& t);
 void PaintEarthquake(QPainter& p, const QRectF& r, const MovieTime& t);
 std::span<const QRectF> EarthquakeChanges(const MovieTime& t);
-void ReleaseEarthquake();
+void ReleaseEarth();
 void PaintTangleVine(QPainter& p, const QRectF& r, const MovieTime& t);
 
 // Walls raised round a kingdom.
