@@ -1,5 +1,6 @@
 #include "qt/movie_player.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSemaphore>
@@ -195,6 +196,33 @@ void MovieView::PaintLayer(const QRegion& region, bool withBackdrop) {
   });
 }
 
+bool MovieView::PaintStraight(QPainter& p, const QRegion& region) {
+  // The window's own picture in memory, where the widget is painted: a
+  // frame drawn there needs no layer to be cleared and laid on. The
+  // widget's painter is done with first; it only waits meanwhile.
+  QPaintEngine* engine = p.paintEngine();
+  QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+  const QTransform toDevice = p.deviceTransform();
+  if (device == nullptr || device->devType() != QInternal::Image || toDevice.type() > QTransform::TxScale) return false;
+  const auto* target = static_cast<const QImage*>(device);
+  QImage same(const_cast<uchar*>(target->constBits()), target->width(), target->height(), target->bytesPerLine(),
+               target->format());
+  same.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+  same.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+  // What the widget's painter may touch, in the image's pixels, holds for
+  // the whole frame: a movie may replace its own clip or drop it.
+  same.paintEngine()->setSystemClip(engine->systemClip().isEmpty() ? toDevice.map(region) : engine->systemClip());
+  p.end();
+  DrawOnPoolThread([&] {
+    QPainter l(&same);
+    l.setWorldTransform(toDevice);
+    l.setRenderHint(QPainter::Antialiasing);
+    l.setRenderHint(QPainter::TextAntialiasing);
+    spec_->paint(l, QRectF(rect()), time_);
+  });
+  return true;
+}
+
 void MovieView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const bool large = height() >= kSplitHeight;
@@ -218,6 +246,7 @@ void MovieView::paintEvent(QPaintEvent* e) {
     }
     DrawWithin(p, e->region(), QPoint(0, 0), backdrop_);
   }
+  if (large && spec_->backdrop == nullptr && PaintStraight(p, e->region())) return;
   if (large) {
     PaintLayer(e->region(), spec_->backdrop != nullptr && partly);
     DrawWithin(p, e->region(), layerAt_, layer_);

@@ -41,6 +41,9 @@ class MovieView : public QWidget, public ControlView {
   // The movie's frame, within `region`, into layer_; over its backdrop
   // where asked.
   void PaintLayer(const QRegion& region, bool withBackdrop);
+  // A movie with no backdrop, within `region`, straight into the image the
+  // widget is painted into, where that is an image; false where it is not.
+  bool PaintStraight(QPainter& p, const QRegion& region);
   // Lets go of every picture kept for the movie.
   void Release();
 
