@@ -205,6 +205,7 @@ bool MovieView::PaintStraight(QPainter& p, const QRegion& region) {
   const QTransform toDevice = p.deviceTransform();
   if (device == nullptr || device->devType() != QInternal::Image || toDevice.type() > QTransform::TxScale) return false;
   const auto* target = static_cast<const QImage*>(device);
+  if (target->depth() < 16) return false;  // no painter draws on a palette
   QImage same(const_cast<uchar*>(target->constBits()), target->width(), target->height(), target->bytesPerLine(),
                target->format());
   same.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));

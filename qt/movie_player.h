@@ -50,6 +50,7 @@ class MovieView : public QWidget, public ControlView {
   const movies::MovieSpec* spec_;
   QPixmap backdrop_;  // the movie's backdrop at the widget's size
   QImage layer_;      // a large movie's frames, drawn clear of the window
+                      // where they cannot be drawn straight into it
   QPoint layerAt_;    // where the layer lies on the widget
   std::string movie_;
   movies::MovieTime time_;
