@@ -91,8 +91,8 @@ struct Cache {
   double scale = 0;
   std::array<QImage, 6> cards;
   QImage title;
-  QRectF titleRect;  // design pixels
-  QImage shine;      // the strip of the title the glint lies on, glinted
+  QRectF titleRect;                 // design pixels
+  QImage shine;                     // the strip of the title the glint lies on, glinted
   std::vector<uint8_t> shineAlpha;  // the glint's strength down each column of that strip
   QRectF promptRect; // design pixels
   Words prompt, subtitle;
@@ -101,7 +101,7 @@ struct Cache {
   // The sky under the title and the prompt, once only they are repainted;
   // made for one scale and one offset from whole pixels of the screen.
   QImage sky;
-  QRect skyPx;       // where it lies, in pixels of the screen less the painter's offset
+  QRect skyPx;  // where it lies, in pixels of the screen less the painter's offset
   QSizeF skyScale;
   QPointF skyShift;
 };
@@ -143,12 +143,14 @@ void MakePrompt(Cache& c) {
   c.promptRect = QFontMetricsF(art::SansFont(20, true))
                      .boundingRect(kPromptBox, Qt::AlignCenter, kPrompt)
                      .adjusted(-8, -4, 8, 4);
-  c.prompt = DrawWords(art::SansFont(20, true), kPromptBox, kPrompt, QColor(255, 236, 180), c.scale);
+  c.prompt =
+      DrawWords(art::SansFont(20, true), kPromptBox, kPrompt, QColor(255, 236, 180), c.scale);
 }
 
 void MakeSubtitle(Cache& c) {
   if (c.subtitle.image.isNull())
-    c.subtitle = DrawWords(art::SerifFont(19, false), kSubtitleBox, kSubtitle, QColor(220, 226, 255), c.scale);
+    c.subtitle = DrawWords(art::SerifFont(19, false), kSubtitleBox, kSubtitle,
+                           QColor(220, 226, 255), c.scale);
 }
 
 constexpr double kFanSeconds = 2.2;  // the fan opens, then stays
@@ -240,14 +242,25 @@ uint32_t Blend255(uint32_t x, uint32_t a, uint32_t y, uint32_t b) {
   return ag | rb;
 }
 
+// One row of the glinted strip: white of the column's strength laid atop
+// each pixel of the letters. Without branches, so that it is done four
+// pixels at a time.
+void ShineRow(const uint32_t* __restrict letters, uint32_t* __restrict to,
+              const uint8_t* __restrict strength, int n) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t d = letters[i], a = strength[i];
+    to[i] = Blend255(a * 0x01010101u, d >> 24, d, 255 - a);  // a of 0 leaves d as it is
+  }
+}
+
 // The title's strip under the glint, glinted, into cache.shine: a band of
 // white brightest in its middle, laid atop the letters only, as a white
 // gradient drawn there with CompositionMode_SourceAtop would lay it. Worked
 // out here for the strip alone, as the gradient fill costs many times more.
 void Shine(Cache& c, const QRect& strip, double seconds) {
   if (c.shine.width() < strip.width() || c.shine.height() < strip.height())
-    c.shine = QImage(static_cast<int>(std::ceil(c.title.width() * kGlintWidth)) + 4, c.title.height(),
-                     QImage::Format_ARGB32_Premultiplied);
+    c.shine = QImage(static_cast<int>(std::ceil(c.title.width() * kGlintWidth)) + 4,
+                     c.title.height(), QImage::Format_ARGB32_Premultiplied);
   const double start = c.title.width() * GlintAt(seconds), span = c.title.width() * kGlintWidth;
   c.shineAlpha.resize(static_cast<size_t>(strip.width()));
   for (int i = 0; i < strip.width(); ++i) {
@@ -257,19 +270,17 @@ void Shine(Cache& c, const QRect& strip, double seconds) {
   }
   const uchar* title = c.title.constBits();
   uchar* shine = c.shine.bits();
-  for (int y = 0; y < strip.height(); ++y) {
-    const auto* letters = reinterpret_cast<const QRgb*>(title + (strip.top() + y) * c.title.bytesPerLine()) + strip.left();
-    auto* to = reinterpret_cast<QRgb*>(shine + y * c.shine.bytesPerLine());
-    for (int i = 0; i < strip.width(); ++i) {
-      const uint32_t d = letters[i], a = c.shineAlpha[static_cast<size_t>(i)];
-      to[i] = a == 0 ? d : Blend255(a * 0x01010101u, qAlpha(d), d, 255 - a);
-    }
-  }
+  for (int y = 0; y < strip.height(); ++y)
+    ShineRow(reinterpret_cast<const uint32_t*>(title + (strip.top() + y) * c.title.bytesPerLine()) +
+                 strip.left(),
+             reinterpret_cast<uint32_t*>(shine + y * c.shine.bytesPerLine()), c.shineAlpha.data(),
+             strip.width());
 }
 
 // Draws `part` (in the picture's pixels) of a picture laid over `at` as
 // kit::DrawOnScreenPixels lays it, taking its pixels from `from` at `fromAt`.
-void DrawPart(QPainter& p, const QRectF& at, QSize whole, const QRect& part, const QImage& from, QPoint fromAt) {
+void DrawPart(QPainter& p, const QRectF& at, QSize whole, const QRect& part, const QImage& from,
+              QPoint fromAt) {
   if (part.isEmpty()) return;
   const QTransform& m = p.worldTransform();
   const QRectF onScreen = m.mapRect(at);
@@ -277,12 +288,14 @@ void DrawPart(QPainter& p, const QRectF& at, QSize whole, const QRect& part, con
   if (m.type() > QTransform::TxScale || std::abs(onScreen.width() - whole.width()) > 1 ||
       std::abs(onScreen.height() - whole.height()) > 1) {
     const double kx = at.width() / whole.width(), ky = at.height() / whole.height();
-    return p.drawImage(QRectF(at.x() + part.x() * kx, at.y() + part.y() * ky, part.width() * kx, part.height() * ky),
+    return p.drawImage(QRectF(at.x() + part.x() * kx, at.y() + part.y() * ky, part.width() * kx,
+                              part.height() * ky),
                        from, source);
   }
   p.save();
   p.resetTransform();
-  p.drawImage(QPointF(std::round(onScreen.x()) + part.x(), std::round(onScreen.y()) + part.y()), from, source);
+  p.drawImage(QPointF(std::round(onScreen.x()) + part.x(), std::round(onScreen.y()) + part.y()),
+              from, source);
   p.restore();
 }
 
@@ -343,8 +356,8 @@ QRectF KeptSkyRect(const Cache& c) {
 bool KeptSky(QPainter& p, Cache& c) {
   const QRectF box = KeptSkyRect(c);
   const QTransform& m = p.worldTransform();
-  if (box.isEmpty() || !p.hasClipping() || m.type() > QTransform::TxScale || p.device() == nullptr ||
-      !box.contains(p.clipBoundingRect()))
+  if (box.isEmpty() || !p.hasClipping() || m.type() > QTransform::TxScale ||
+      p.device() == nullptr || !box.contains(p.clipBoundingRect()))
     return false;
   const double ratio = p.device()->devicePixelRatio();
   const QSizeF scale(m.m11() * ratio, m.m22() * ratio);
@@ -354,7 +367,8 @@ bool KeptSky(QPainter& p, Cache& c) {
   if (c.sky.isNull() || c.skyScale != scale || c.skyShift != shift) {
     c.skyScale = scale;
     c.skyShift = shift;
-    const QTransform onScreen = QTransform::fromTranslate(shift.x(), shift.y()).scale(scale.width(), scale.height());
+    const QTransform onScreen =
+        QTransform::fromTranslate(shift.x(), shift.y()).scale(scale.width(), scale.height());
     c.skyPx = onScreen.mapRect(box).toAlignedRect();
     c.sky = QImage(c.skyPx.size(), QImage::Format_RGB32);
     QPainter k(&c.sky);

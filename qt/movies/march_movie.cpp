@@ -42,7 +42,6 @@ void Soldier(QPainter& p, double x, double ground, double stride) {
   p.drawLine(QPointF(x + 1, ground - 4 - lift), QPointF(x + 1 + swing, ground));
 }
 
-
 void Sky(QPainter& p) {
   QLinearGradient sky(0, 0, 0, kButtonTop);
   sky.setColorAt(0, QColor(40, 60, 110));
@@ -98,7 +97,8 @@ size_t PoseOf(double at) { return static_cast<size_t>(std::lround((at + 1) / 2 *
 double PoseAt(size_t pose) { return 2.0 * static_cast<double>(pose) / (kPoses - 1) - 1; }
 constexpr double kGround = kButtonTop - 2;
 constexpr double kRestX[] = {11, 23, 35};
-const QRectF kSoldierBox(-3.6, -21.7, 8.4, 22.8);  // round a soldier's foot point, his stride and spear in it
+const QRectF kSoldierBox(-3.6, -21.7, 8.4,
+                         22.8);  // round a soldier's foot point, his stride and spear in it
 const QRectF kFlagBox(kRestX[0] - 4.5, 4.5, 11, 7.5);
 
 struct Kept {
@@ -106,10 +106,10 @@ struct Kept {
   QPointF shift;  // the painter's offset from whole pixels of the screen
   int used = 0;   // when last drawn from
   QImage sky;
-  QRect skyPx;    // on the screen, less the whole pixels of the painter's offset
+  QRect skyPx;  // on the screen, less the whole pixels of the painter's offset
   std::array<std::array<QImage, kPoses>, std::size(kRestX)> poses;  // made as first needed
   std::array<QRect, std::size(kRestX)> posePx;  // each soldier's poses, on the screen as the sky
-  std::array<QImage, kPoses> flags;  // made as first needed
+  std::array<QImage, kPoses> flags;             // made as first needed
   QRect flagPx;
 };
 // One for each march on the screen: their sizes may differ by a pixel.
@@ -119,9 +119,11 @@ int drawn = 0;
 // The pictures for this scale and offset, made anew in place of the ones
 // drawn from longest ago where there are none.
 Kept& KeptFor(QSizeF scale, QPointF shift, double ratio) {
-  auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.scale == scale && k.shift == shift; });
+  auto it = std::find_if(kept.begin(), kept.end(),
+                         [&](const Kept& k) { return k.scale == scale && k.shift == shift; });
   if (it == kept.end()) {
-    it = std::min_element(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.used < b.used; });
+    it = std::min_element(kept.begin(), kept.end(),
+                          [](const Kept& a, const Kept& b) { return a.used < b.used; });
     *it = Kept();
     it->scale = scale;
     it->shift = shift;
@@ -131,7 +133,9 @@ Kept& KeptFor(QSizeF scale, QPointF shift, double ratio) {
       Pole(k, kRestX[0]);
     });
     for (size_t i = 0; i < std::size(kRestX); ++i)
-      it->posePx[i] = OnScreen(scale, shift).mapRect(kSoldierBox.translated(kRestX[i], kGround)).toAlignedRect();
+      it->posePx[i] = OnScreen(scale, shift)
+                          .mapRect(kSoldierBox.translated(kRestX[i], kGround))
+                          .toAlignedRect();
     it->flagPx = OnScreen(scale, shift).mapRect(kFlagBox).toAlignedRect();
   }
   it->used = ++drawn;
@@ -150,7 +154,9 @@ bool AtRest(QPainter& p, double seconds) {
   const QPointF shift = origin - whole;
   Kept& k = KeptFor(scale, shift, ratio);
   // Lays a picture made on the screen's pixels at px (less the painter's whole offset).
-  auto lay = [&](QPoint px, const QImage& picture) { p.drawImage((QPointF(px) + whole) / ratio, picture); };
+  auto lay = [&](QPoint px, const QImage& picture) {
+    p.drawImage((QPointF(px) + whole) / ratio, picture);
+  };
   p.save();
   p.resetTransform();
   lay(k.skyPx.topLeft(), k.sky);
@@ -165,7 +171,8 @@ bool AtRest(QPainter& p, double seconds) {
   const size_t wave = PoseOf(std::sin(seconds * 6));
   QImage& flag = k.flags[wave];
   if (flag.isNull())
-    flag = Picture(k.flagPx, scale, shift, ratio, [&](QPainter& q) { Flag(q, kRestX[0], PoseAt(wave)); });
+    flag = Picture(k.flagPx, scale, shift, ratio,
+                   [&](QPainter& q) { Flag(q, kRestX[0], PoseAt(wave)); });
   lay(k.flagPx.topLeft(), flag);
   p.restore();
   return true;
@@ -188,6 +195,8 @@ std::span<const QRectF> MarchChanges(const MovieTime& t) {
   return kArmyAtRest;
 }
 
+void ReleaseMarch() { kept = {}; }
+
 void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.save();
   p.translate(r.topLeft());
@@ -206,7 +215,8 @@ void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
       if (x > kW + 6) x -= kW + 20;
       Soldier(p, x, kGround, std::sin(step + i * 1.3));
     }
-    const double banner = (kRestX[0] + shift > kW + 6) ? kRestX[0] + shift - kW - 20 : kRestX[0] + shift;
+    const double banner =
+        (kRestX[0] + shift > kW + 6) ? kRestX[0] + shift - kW - 20 : kRestX[0] + shift;
     Pole(p, banner);
     Flag(p, banner, std::sin(s * 6));
   }
