@@ -201,10 +201,14 @@ void Fan(QPainter& p, Cache& cache, double seconds) {
     DrawFan(p, cache, seconds);
     return;
   }
-  if (cache.fan.isNull()) {
+  if (cache.fanRect.isEmpty()) {
     // On whole pixels of the screen, so that it lands on them unblurred.
-    cache.fanRect = QRectF(QTransform::fromScale(cache.scale, cache.scale).mapRect(OpenFanRect()).toAlignedRect());
-    cache.fanRect = QRectF(cache.fanRect.topLeft() / cache.scale, cache.fanRect.size() / cache.scale);
+    const QRect px =
+        QTransform::fromScale(cache.scale, cache.scale).mapRect(OpenFanRect()).toAlignedRect();
+    cache.fanRect = QRectF(QPointF(px.topLeft()) / cache.scale, QSizeF(px.size()) / cache.scale);
+  }
+  if (!kit::Exposed(p, cache.fanRect)) return;
+  if (cache.fan.isNull()) {
     cache.fan = QImage((cache.fanRect.size() * cache.scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     cache.fan.fill(Qt::transparent);
     MakeCards(cache);
@@ -218,7 +222,7 @@ void Fan(QPainter& p, Cache& cache, double seconds) {
     // The open fan is all that is drawn of the cards from now on.
     cache.cards = {};
   }
-  if (kit::Exposed(p, cache.fanRect)) kit::DrawOnScreenPixels(p, cache.fanRect, cache.fan);
+  kit::DrawOnScreenPixels(p, cache.fanRect, cache.fan);
 }
 
 // Where the glint stands across the title (0..1 its width), and its width.
@@ -380,6 +384,9 @@ bool KeptSky(QPainter& p, Cache& c) {
     k.end();
     c.sky.setDevicePixelRatio(ratio);  // laid on the screen pixel for pixel
   }
+  // Frames now draw the title and the prompt only: the open fan is let go,
+  // to be drawn afresh should a whole frame be asked for (the window uncovered).
+  c.fan = QImage();
   p.save();
   p.resetTransform();
   p.drawImage((QPointF(c.skyPx.topLeft()) + whole) / ratio, c.sky);
