@@ -11,17 +11,19 @@ namespace qm {
 
 void EmptyCastList(CastList& list) {
   for (int r = 1; r <= CastList::kSize; ++r) {
-    list(r).Name = "";
-    list(r).OrderKey = "";
+    EmptyText(list(r).Name);
+    EmptyText(list(r).OrderKey);
   }
 }
 
 void WriteChainSpell(CastEntry& row, const ChainSpells& spells) {
-  for (std::string_view id : {spells.Element, spells.TimeOfDay, spells.Season}) {
-    if (id.empty()) continue;
-    row.Name.SetText(SpellName(id));
-    row.OrderKey.SetText(SpellOrderKey(id));
-  }
+  // The last spell the chain makes is the one that stays: it alone is written.
+  std::string_view id = spells.Element;
+  if (!spells.TimeOfDay.empty()) id = spells.TimeOfDay;
+  if (!spells.Season.empty()) id = spells.Season;
+  if (id.empty()) return;
+  row.Name.SetText(SpellName(id));
+  row.OrderKey.SetText(SpellOrderKey(id));
 }
 
 // The same order as passes of neighbour exchanges that move a row up only
@@ -32,7 +34,11 @@ void SortCastList(CastList& list) {
     int Row;
   };
   std::array<Keyed, CastList::kSize> order{};
-  for (int r = 1; r <= CastList::kSize; ++r) order[static_cast<size_t>(r - 1)] = {list(r).OrderKey.Num(), r};
+  // Most rows are empty, and an empty key counts 0 without being read.
+  for (int r = 1; r <= CastList::kSize; ++r) {
+    const Cell& key = list(r).OrderKey;
+    order[static_cast<size_t>(r - 1)] = {key.IsBlank() ? 0 : key.Num(), r};
+  }
   const auto byKey = [](const Keyed& a, const Keyed& b) { return a.Key < b.Key; };
   if (std::is_sorted(order.begin(), order.end(), byKey)) return;
   // Insertion, which is stable: twenty rows need no buffer of a general sort.

@@ -100,13 +100,10 @@ void ZeroChainScores(ScoreTable& scores) {
     for (int f = 1; f <= ScoreTable::kInner; ++f) scores(f, c) = 0;
 }
 
-ChainScore WriteTakenChainScore(ScoreTable& scores, int c) {
+void WriteTakenChainScore(ScoreTable& scores, int c) {
   ShortCell* f = &scores(1, c);
   for (int k = 0; k < ScoreTable::kInner; ++k) f[k] = 0;
   f[1] = kChainElementTaken;
-  ChainScore taken;
-  taken.ChainElement = kChainElementTaken;
-  return taken;
 }
 
 }  // namespace qm

@@ -33,11 +33,8 @@ ChainScore ReadChainScore(const ScoreTable& scores, int c);
 // Every field of every column 0.
 void ZeroChainScores(ScoreTable& scores);
 
-// Marks column c as the column of a slot that an earlier chain took; returns
-// the score that reads back from it.
-ChainScore WriteTakenChainScore(ScoreTable& scores, int c);
-
-// The scores of a hand's chains by head slot 1..12, as the table holds them.
-using HandChainScores = std::array<ChainScore, 13>;
+// Marks column c as the column of a slot that an earlier chain took: it
+// reads back as a score that makes no spell.
+void WriteTakenChainScore(ScoreTable& scores, int c);
 
 }  // namespace qm

@@ -17,8 +17,9 @@ struct ChainSpells {
 ChainSpells SpellsOfChain(const ChainScore& score, int currentSeason);
 
 // Too few points and no run: the chain makes no spell.
+// Without a branch a test: which chains fail cannot be foretold.
 inline bool ChainFails(const ChainScore& score) {
-  return score.Points < 4 && score.TimeOfDayRun < 2 && score.SeasonRun < 2;
+  return (score.Points < 4) & (score.TimeOfDayRun < 2) & (score.SeasonRun < 2);
 }
 
 }  // namespace qm

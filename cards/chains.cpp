@@ -8,6 +8,8 @@
 
 #include "cards/card_table.h"
 #include "cards/chain_score.h"
+#include "cards/chain_spells.h"
+#include "cards/held_cards.h"
 #include "cards/overlap_graph.h"
 #include "cards/spell_book.h"
 
@@ -19,19 +21,27 @@ constexpr int kSlots = kHandSlots;
 
 using SlotCards = std::array<int16_t, kSlots + 1>;  // by slot
 
-// A chain's cards in chain order, the season it was scored in, and its
-// score. A drop moves one card, so most chains of the next rebuild hold the
-// same cards as the chain of the same head before it, and keep its score:
-// the last chain scored per head, player and thread is kept. The cards and
-// the season alone decide a score, so whatever game asks, it is the score
-// worked out afresh.
+// A chain's cards in chain order, how many, the season it was scored in,
+// and its score. A drop moves one card, so most chains of the next rebuild
+// hold the same cards as the chain of the same head before it, and keep its
+// score: the last chain scored per head, player and thread is kept. The
+// cards, their count and the season alone decide a score (card 0 counts:
+// it breaks the runs), so whatever game asks, it is the score worked out
+// afresh.
 struct ScoredChain {
-  std::array<int16_t, kSlots> Cards{};  // 0 past the chain's end
+  // The cards, 16 bits each in chain order, 0 past the chain's end: built a
+  // word at a time as the chain is walked, so that comparing them reads
+  // whole words that were written as such.
+  std::array<uint64_t, 3> Packed{};
+  int Length = 0;
   int Season = 0;
   ChainScore Score{};
   bool Known = false;
 
-  bool ScoredAs(const ScoredChain& o) const { return Known && Season == o.Season && Cards == o.Cards; }
+  bool Holds(const std::array<uint64_t, 3>& packed, int length, int season) const {
+    return Known && Season == season && Length == length &&
+           ((Packed[0] ^ packed[0]) | (Packed[1] ^ packed[1]) | (Packed[2] ^ packed[2])) == 0;
+  }
 };
 thread_local std::array<std::array<ScoredChain, kSlots + 1>, 2> tLastScored;
 
@@ -41,9 +51,10 @@ thread_local std::array<std::array<ScoredChain, kSlots + 1>, 2> tLastScored;
 // a larger one can be taken into a second chain. A stack of the overlaps
 // still to try stands in for recursion: a chain holds each slot once at most.
 // The slots go straight into the chain's emptied table column and their
-// cards into `cards`; returns the chain's slots.
-SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int head, ShortCell* column,
-                  std::array<int16_t, kSlots>& cards, int16_t& length) {
+// cards into `cards` and `packed` (zero before); returns the chain's slots.
+SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int head,
+                  ShortCell* column, std::array<int16_t, kSlots>& cards,
+                  std::array<uint64_t, 3>& packed, int16_t& length) {
   SlotSet collecting = 0;
   std::array<SlotSet, kSlots> untried{};  // by depth
   size_t depth = 0;
@@ -51,7 +62,11 @@ SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int 
   const auto take = [&](int slot) {
     collecting |= SlotBit(slot);
     column[length] = slot;
-    cards[static_cast<size_t>(length++)] = slotCards[static_cast<size_t>(slot)];
+    const int16_t card = slotCards[static_cast<size_t>(slot)];
+    cards[static_cast<size_t>(length)] = card;
+    packed[static_cast<size_t>(length >> 2)] |= uint64_t{static_cast<uint16_t>(card)}
+                                                << (16 * (length & 3));
+    ++length;
     untried[depth++] = overlaps[static_cast<size_t>(slot)];
   };
   take(head);
@@ -112,27 +127,6 @@ void WriteOverlapList(Grid<ShortCell, kSlots, kSlots>& grid, int column, SlotSet
   std::memcpy(cells + low.Count, high.Cells.data(), kHalfBytes);
 }
 
-// The cards whose state is 1 (held), as bit c for card c, from the states of
-// cards 1..48 side by side. Four states are read at once, as the 16-bit lanes
-// of a word, and without a branch: which cards are held cannot be foretold.
-uint64_t HeldCards(const int16_t* state) {
-  static_assert(kCardCount % 4 == 0 && kCardCount < 64);
-  static_assert(std::endian::native == std::endian::little);  // lane k is the k-th state
-  constexpr uint64_t kOnes = 0x0001'0001'0001'0001;
-  constexpr uint64_t kLow15 = 0x7FFF'7FFF'7FFF'7FFF;
-  // Multiplying the lanes' low bits by this carries lane k's alone to bit 48 + k.
-  constexpr uint64_t kGather = (1ull << 48) | (1ull << 33) | (1ull << 18) | (1ull << 3);
-  uint64_t held = 0;
-  for (int c = 0; c < kCardCount; c += 4) {
-    uint64_t four;
-    std::memcpy(&four, state + c, sizeof four);
-    const uint64_t t = four ^ kOnes;                                  // a held card's lane is now 0
-    const uint64_t zero = ~(((t & kLow15) + kLow15) | t) & ~kLow15;  // top bit of each 0 lane
-    held |= ((zero >> 15) * kGather >> 48) << (c + 1);
-  }
-  return held;
-}
-
 }  // namespace
 
 void FindChains(Game& game, int player) {
@@ -140,7 +134,7 @@ void FindChains(Game& game, int player) {
 
   // The hand list in ascending card number; later slots keep what they held.
   // A hand is twelve cards: should more ever be in it, the rest stay out.
-  uint64_t held = HeldCards(&pc.CardState(1));
+  uint64_t held = HeldCards(pc.CardState);
   for (int slot = 1; slot <= kSlots && held != 0; ++slot, held &= held - 1)
     pc.Hand(slot) = std::countr_zero(held);
 
@@ -158,31 +152,38 @@ void FindChains(Game& game, int player) {
 
   // One chain from each slot that no earlier chain took, and its score; the
   // marker for a slot that one did.
+  // The scores of the chains that make a spell, for the spell book: most
+  // chains of a layout make nothing.
   SlotSet inChain = 0;
-  HandChainScores scores{};
+  std::array<ChainScore, kSlots> spellChains;
+  size_t spellChainCount = 0;
   auto& lastScored = tLastScored[player == 1 ? 0 : 1];
+  const int season = game.s.CurrentSeason;
   for (int h = 1; h <= kSlots; ++h) {
     ShortCell* column = EmptyColumn(pc.Chains, h);
     if ((inChain & SlotBit(h)) != 0) {
       column[0] = ShortCell::Marker();
-      scores[static_cast<size_t>(h)] = WriteTakenChainScore(pc.ChainScores, h);
+      WriteTakenChainScore(pc.ChainScores, h);
       continue;
     }
-    ScoredChain chain;
-    chain.Season = game.s.CurrentSeason;
+    std::array<int16_t, kSlots> cards;  // the first `length` are written
+    std::array<uint64_t, 3> packed{};
     int16_t length = 0;
-    inChain |= WalkChain(overlaps, slotCards, h, column, chain.Cards, length);
+    inChain |= WalkChain(overlaps, slotCards, h, column, cards, packed, length);
     game.s.ChainLen = length;
     ScoredChain& last = lastScored[static_cast<size_t>(h)];
-    if (!last.ScoredAs(chain)) {
-      chain.Score = ScoreChain(std::span(chain.Cards.data(), static_cast<size_t>(length)), chain.Season);
-      chain.Known = true;
-      last = chain;
+    if (!last.Holds(packed, length, season)) {
+      last.Score = ScoreChain(std::span(cards.data(), static_cast<size_t>(length)), season);
+      last.Packed = packed;
+      last.Length = length;
+      last.Season = season;
+      last.Known = true;
     }
     WriteChainScore(pc.ChainScores, h, last.Score);
-    scores[static_cast<size_t>(h)] = last.Score;
+    spellChains[spellChainCount] = last.Score;
+    spellChainCount += !ChainFails(last.Score);
   }
-  if (player == 1) RefillSpellBook1(game, scores);
+  if (player == 1) RefillSpellBook1(game, std::span(spellChains.data(), spellChainCount));
 }
 
 }  // namespace qm

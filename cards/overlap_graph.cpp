@@ -1,59 +1,78 @@
 #include "cards/overlap_graph.h"
 
 #include <bit>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qm {
 
 namespace {
 
+// A pair of coordinates (GCC and Clang, the compilers the build supports),
+// and the lanes of comparing two pairs: all ones where it holds. With SSE2
+// they are the instruction set's own type and instructions; the generic
+// comparisons compile there to a detour through the integer registers.
+using Coords = double __attribute__((vector_size(2 * sizeof(double))));
+#if defined(__SSE2__)
+using CoordMask = Coords;
+inline CoordMask Less(Coords a, Coords b) { return _mm_cmplt_pd(a, b); }
+inline CoordMask Unequal(Coords a, Coords b) { return _mm_cmpneq_pd(a, b); }
+inline CoordMask And(CoordMask a, CoordMask b) { return _mm_and_pd(a, b); }
+inline CoordMask Or(CoordMask a, CoordMask b) { return _mm_or_pd(a, b); }
+inline unsigned LaneBits(CoordMask m) { return static_cast<unsigned>(_mm_movemask_pd(m)); }
+#else
+using CoordMask = decltype(Coords{} < Coords{});
+inline CoordMask Less(Coords a, Coords b) { return a < b; }
+inline CoordMask Unequal(Coords a, Coords b) { return a != b; }
+inline CoordMask And(CoordMask a, CoordMask b) { return a & b; }
+inline CoordMask Or(CoordMask a, CoordMask b) { return a | b; }
+inline unsigned LaneBits(CoordMask m) {
+  return static_cast<unsigned>((m[0] & 1) | (m[1] & 1) << 1);
+}
+#endif
+
 // Whether a corner of J lies strictly inside I: one of J's two x strictly
 // between I's sides and one of its two y strictly between I's top and bottom.
-// No branches, since over varied layouts they cannot be foretold; V is a
-// coordinate or a pair of them.
-template <typename V>
-auto Between(V low, V v, V high) {
-  return (low < v) & (v < high);
-}
-template <typename V>
-auto CornerInside(V l, V t, V r, V b, V L, V T, V R, V B) {
-  return (Between(l, L, r) | Between(l, R, r)) & (Between(t, T, b) | Between(t, B, b));
+// No branches, since over varied layouts they cannot be foretold.
+CoordMask Between(Coords low, Coords v, Coords high) { return And(Less(low, v), Less(v, high)); }
+CoordMask CornerInside(Coords l, Coords t, Coords r, Coords b, Coords L, Coords T, Coords R,
+                       Coords B) {
+  return And(Or(Between(l, L, r), Between(l, R, r)), Or(Between(t, T, b), Between(t, B, b)));
 }
 
-// A pair of coordinates (GCC and Clang, the compilers the build supports),
-// and the all-ones or all-zero lanes of comparing two pairs.
-using Coords = double __attribute__((vector_size(2 * sizeof(double))));
-using CoordMask = decltype(Coords{} < Coords{});
-constexpr int kHalf = kHandSlots / 2;
+constexpr int kGroups = kHandSlots / 2;
 constexpr SlotSet kAllSlots = 0x1FFE;
 
-// The hand's card rectangles, slots 1..6 in the first lane of groups 0..5
-// and slots 7..12 in the second, so that two cards are tested at once.
+// The hand's card rectangles, slots 2g + 1 and 2g + 2 in the lanes of group
+// g, so that two cards are tested at once and a group's results are the
+// slot set's bits side by side.
 struct Rects {
-  using Side = std::array<Coords, kHalf>;
+  using Side = std::array<Coords, kGroups>;
   Side Left, Top, Right, Bottom;  // every lane is set before it is read
 
-  Rects() = default;
-  explicit Rects(const HandCards& cards) {
-    for (int lane = 0; lane < 2; ++lane)
-      for (int g = 0; g < kHalf; ++g) {
-        const Control& c = *cards[static_cast<size_t>(lane * kHalf + g + 1)];
-        const auto group = static_cast<size_t>(g);
-        Left[group][lane] = c.Left;
-        Top[group][lane] = c.Top;
-        Right[group][lane] = c.Left + c.Width;
-        Bottom[group][lane] = c.Top + c.Height;
-      }
+  // Every lane, from the cards of slots 1..12.
+  void Read(const HandCards& cards) {
+    for (size_t g = 0; g < kGroups; ++g) {
+      const Control& a = *cards[2 * g + 1];
+      const Control& b = *cards[2 * g + 2];
+      Left[g] = Coords{a.Left, b.Left};
+      Top[g] = Coords{a.Top, b.Top};
+      Right[g] = Left[g] + Coords{a.Width, b.Width};
+      Bottom[g] = Top[g] + Coords{a.Height, b.Height};
+    }
   }
   static Coords Both(const Side& side, int slot) {
-    return Coords{} + side[static_cast<size_t>((slot - 1) % kHalf)][(slot - 1) / kHalf];
+    return Coords{} + side[static_cast<size_t>((slot - 1) / 2)][(slot - 1) % 2];
   }
 
   // `test(g)` for every group, as the set of the slots whose lanes hold.
   template <typename Test>
   static SlotSet Slots(Test test) {
-    CoordMask bits{};  // bit g of each lane for group g
-    for (int g = kHalf - 1; g >= 0; --g) bits = (bits << 1) | (test(static_cast<size_t>(g)) & 1);
-    return static_cast<SlotSet>((bits[0] << 1) | (bits[1] << (kHalf + 1)));
+    unsigned bits = 0;
+    for (int g = 0; g < kGroups; ++g) bits |= LaneBits(test(static_cast<size_t>(g))) << (2 * g + 1);
+    return static_cast<SlotSet>(bits);
   }
 
   // The slots whose card has a corner strictly inside the card of slot i.
@@ -75,8 +94,8 @@ struct Rects {
   // The slots whose rectangle is not the one they had in `last`.
   SlotSet ChangedSince(const Rects& last) const {
     return Slots([&](size_t g) {
-      return (Left[g] != last.Left[g]) | (Top[g] != last.Top[g]) | (Right[g] != last.Right[g]) |
-             (Bottom[g] != last.Bottom[g]);
+      return Or(Or(Unequal(Left[g], last.Left[g]), Unequal(Top[g], last.Top[g])),
+                Or(Unequal(Right[g], last.Right[g]), Unequal(Bottom[g], last.Bottom[g])));
     });
   }
 };
@@ -84,20 +103,46 @@ struct Rects {
 // The graph last found per player and thread, with the rectangles it was
 // found from. Only the rectangles decide the graph, so whatever game asks
 // next, the result is the same as from scratch.
+// The rectangles of a call are read into the buffer the last call's are not
+// in, and the two swap roles, so that nothing is copied to keep them.
 struct LastGraph {
-  Rects From{};
+  std::array<Rects, 2> Buffers{};
+  int From = 0;  // the buffer holding the last rectangles
   OverlapGraph Graph{};
   bool Known = false;
 };
 thread_local std::array<LastGraph, 2> tLast;
 
+// Bit j of list i becomes bit i of `holders`, for every slot i: eight lists
+// at a time, as the lanes of a vector. Lists 1..8 and 5..12 are two such
+// runs; the four they share come out the same from both.
+using ListLanes = SlotSet __attribute__((vector_size(8 * sizeof(SlotSet))));
+constexpr ListLanes kLaneSlot{1 << 1, 1 << 2, 1 << 3, 1 << 4, 1 << 5, 1 << 6, 1 << 7, 1 << 8};
+
+void SetColumnOf(SlotSet* lists, SlotSet holders, ListLanes laneSlots, SlotSet bit) {
+  ListLanes v;
+  std::memcpy(&v, lists, sizeof v);
+  const auto holds = std::bit_cast<ListLanes>(((ListLanes{} + holders) & laneSlots) !=
+                                              0);  // all ones where i holds
+  v = (v & static_cast<SlotSet>(~bit)) | (holds & bit);
+  std::memcpy(lists, &v, sizeof v);
+}
+
+void SetColumn(OverlapGraph& graph, int j, SlotSet holders) {
+  static_assert(kHandSlots == 12);
+  const SlotSet bit = SlotBit(j);
+  SetColumnOf(&graph[1], holders, kLaneSlot, bit);
+  SetColumnOf(&graph[5], holders, kLaneSlot << 4, bit);
+}
+
 }  // namespace
 
 OverlapGraph FindOverlaps(const HandCards& cards, int player) {
-  const Rects rects(cards);
-
   LastGraph& last = tLast[player == 1 ? 0 : 1];
-  const SlotSet moved = last.Known ? rects.ChangedSince(last.From) : kAllSlots;
+  Rects& rects = last.Buffers[static_cast<size_t>(1 - last.From)];
+  rects.Read(cards);
+  const SlotSet moved =
+      last.Known ? rects.ChangedSince(last.Buffers[static_cast<size_t>(last.From)]) : kAllSlots;
   OverlapGraph graph{};
   const auto rest = static_cast<SlotSet>(moved & (moved - 1));
   if ((rest & (rest - 1)) != 0) {  // three or more moved: testing every pair costs less
@@ -107,14 +152,10 @@ OverlapGraph FindOverlaps(const HandCards& cards, int player) {
     for (SlotSet m = moved; m != 0; m &= static_cast<SlotSet>(m - 1)) {
       const int j = std::countr_zero(m);
       graph[static_cast<size_t>(j)] = rects.CornersInside(j);
-      const SlotSet holders = rects.HoldingCornersOf(j);
-      for (int i = 1; i <= kHandSlots; ++i) {
-        SlotSet& list = graph[static_cast<size_t>(i)];
-        list = static_cast<SlotSet>((list & ~SlotBit(j)) | ((holders >> i & 1u) << j));
-      }
+      SetColumn(graph, j, rects.HoldingCornersOf(j));
     }
   }
-  last.From = rects;
+  last.From = 1 - last.From;
   last.Graph = graph;
   last.Known = true;
   return graph;

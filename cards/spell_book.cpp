@@ -5,13 +5,12 @@
 
 namespace qm {
 
-void RefillSpellBook1(Game& game, const HandChainScores& scores) {
+void RefillSpellBook1(Game& game, std::span<const ChainScore> chains) {
   std::vector<std::string>& items = game.w.SpellBook1List.Items;
   // Every drop refills the list: its strings are overwritten, not rebuilt.
   size_t n = 0;
-  for (int h = 1; h <= 12; ++h) {
-    const ChainScore& score = scores[static_cast<size_t>(h)];
-    if (ChainFails(score)) continue;  // most chains of a layout make nothing
+  for (const ChainScore& score : chains) {
+    if (ChainFails(score)) continue;
     const ChainSpells spells = SpellsOfChain(score, game.s.CurrentSeason);
     // A test whose value the catalogue does not hold (a card counted twice
     // during the picks) lists nothing.

@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "cards/chain_score.h"
 #include "core/game.h"
 
@@ -6,6 +8,8 @@ namespace qm {
 
 // Player 1's preview of the layout: the names of the spells each chain
 // qualifies for, chain by chain, element then time of day then season.
-void RefillSpellBook1(Game& game, const HandChainScores& scores);
+// `chains` are the chains' scores in head order; a rebuild may leave out
+// those that make no spell.
+void RefillSpellBook1(Game& game, std::span<const ChainScore> chains);
 
 }  // namespace qm

@@ -42,6 +42,13 @@ struct QueueEntry {
   Cell CasterCode;
 };
 
+// The cell becomes the text "", as Cell("") is. The cast lists and the queue
+// are emptied every turn and most of their cells are "" already: those are
+// left as they are (a text cell's number is always 0).
+inline void EmptyText(Cell& c) {
+  if (!(c.IsText() && c.IsBlank())) c = "";
+}
+
 // Every field of a run, in the record's order; grids are (position, column).
 // clang-format off
 #define QUILLMERE_GAME_STATE(X)                                                         \

@@ -26,8 +26,8 @@ bool QueueEnded(const GameState& s) {
 void FillSpellQueue(Game& game) {
   GameState& s = game.s;
   for (int k = 1; k <= kQueueSize; ++k) {
-    s.SpellQueue(k).Name = "";
-    s.SpellQueue(k).CasterCode = "";
+    EmptyText(s.SpellQueue(k).Name);
+    EmptyText(s.SpellQueue(k).CasterCode);
   }
   int k = 1;
   for (int r = 1; r <= CastList::kSize; ++r) {

@@ -28,16 +28,24 @@ std::span<const SpellBranch> AllSpellBranches() {
   return all;
 }
 
-// The search reads the names with their lengths, measured once.
+// The search orders the names by length first and then by text, measured
+// once: most steps of the search compare two lengths, not two texts.
 const SpellBranch* FindSpellBranch(std::string_view name) {
-  const std::span<const SpellBranch> all = AllSpellBranches();
-  static const std::vector<std::string_view> names = [all] {
-    std::vector<std::string_view> v;
-    for (const SpellBranch& b : all) v.emplace_back(b.Name);
+  struct Named {
+    std::string_view Name;
+    const SpellBranch* Branch;
+  };
+  static const auto byLength = [](const Named& a, const Named& b) {
+    return a.Name.size() != b.Name.size() ? a.Name.size() < b.Name.size() : a.Name < b.Name;
+  };
+  static const std::vector<Named> named = [] {
+    std::vector<Named> v;
+    for (const SpellBranch& b : AllSpellBranches()) v.push_back({b.Name, &b});
+    std::stable_sort(v.begin(), v.end(), byLength);
     return v;
   }();
-  const auto it = std::lower_bound(names.begin(), names.end(), name);
-  return it != names.end() && *it == name ? &all[static_cast<size_t>(it - names.begin())] : nullptr;
+  const auto it = std::lower_bound(named.begin(), named.end(), Named{name, nullptr}, byLength);
+  return it != named.end() && it->Name == name ? it->Branch : nullptr;
 }
 
 void ResolveSpell(Game& game, const std::string& name, int casterCode) {

@@ -1,5 +1,8 @@
+#include <array>
 #include <cstddef>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "spells/branch_list.h"
 #include "spells/resolve_spell.h"
@@ -113,9 +116,17 @@ bool InSeason(When when, int season) {
   return true;
 }
 
-const ResourceRow* RowOf(const std::string& name, int season) {
-  for (const ResourceRow& row : kRows)
-    if (name == row.Name && InSeason(row.Season, season)) return &row;
+// The rows' names with their lengths, measured once: most rows are passed
+// over by their length alone.
+constexpr auto kNames = [] {
+  std::array<std::string_view, std::size(kRows)> names{};
+  for (size_t i = 0; i < names.size(); ++i) names[i] = kRows[i].Name;
+  return names;
+}();
+
+const ResourceRow* RowOf(std::string_view name, int season) {
+  for (size_t i = 0; i < kNames.size(); ++i)
+    if (kNames[i] == name && InSeason(kRows[i].Season, season)) return &kRows[i];
   return nullptr;
 }
 

@@ -29,7 +29,7 @@ void RenameQueue(GameState& s, int side, std::span<const Rename> map) {
 void BlankQueue(GameState& s, int side) {
   for (int p = 1; p <= s.SpellQueue.kSize; ++p) {
     QueueEntry& e = s.SpellQueue(p);
-    if (OnSide(e, side)) e.Name = "";
+    if (OnSide(e, side)) EmptyText(e.Name);
   }
 }
 

@@ -5,9 +5,11 @@
 // the same seasons.
 #include <array>
 #include <benchmark/benchmark.h>
+#include <bit>
+#include <cstdint>
 
 #include "bench_game.h"
-#include "cards/card_table.h"
+#include "cards/held_cards.h"
 #include "game/events.h"
 #include "game/shell.h"
 
@@ -59,12 +61,12 @@ class SeasonPlayer {
   }
 
   // A random hand card onto another hand card (two times in three) or onto
-  // a random spot of the deal panel.
+  // a random spot of the deal panel; the hand is its first twelve held cards.
   void Drop() {
     std::array<int, 12> hand{};
     int n = 0;
-    for (int card = 1; card <= kCardCount && n < 12; ++card)
-      if (game_.s.CardState1(card) == 1) hand[static_cast<size_t>(n++)] = card;
+    for (uint64_t held = HeldCards(game_.s.CardState1); held != 0 && n < 12; held &= held - 1)
+      hand[static_cast<size_t>(n++)] = std::countr_zero(held);
     if (n == 0) return;
     const int dragged = hand[static_cast<size_t>(choices_.Below(n))];
     Press(dragged);

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "cards/card_table.h"
 #include "cards/chain_score.h"
+#include "cards/chain_spells.h"
+#include "cards/spell_catalogue.h"
 #include "support/card_layout.h"
 
 namespace qm {
@@ -125,6 +130,29 @@ TEST_F(ChainsTest, UnwrittenSlotsAreCardZeroAtTheTemplatesPlace) {
   for (int h = 4; h <= 12; ++h) EXPECT_EQ(ChainSlots(1, h), (std::vector<int>{h}));
 }
 
+// Card 0 adds nothing but breaks the runs: a chain that takes in the
+// template slots is not the chain of its one card, though both begin alike.
+TEST_F(ChainsTest, ChainGainingCardZeroSlotsIsScoredAgain) {
+  const int card = 3;  // a card of season 1
+  Lay(1, 1, 0, 0);
+  Lay(1, 2, Apart(1), 0);
+  Lay(1, card, Apart(2), 0);
+  s.CurrentSeason = static_cast<int16_t>(GetCardSeason(card).Num());
+  FindChains1(game);
+  EXPECT_EQ(ReadChainScore(s.ChainScores1, 3).SeasonRun, 1);
+
+  Lay(1, card, w.Card[0].Left + 800, w.Card[0].Top + 500);
+  FindChains1(game);
+  ASSERT_EQ(ChainCards(1, 3), (std::vector<int>{card, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  const std::vector<int16_t> cards = {card, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const ChainScore want = ScoreChain(cards, s.CurrentSeason);
+  const ChainScore got = ReadChainScore(s.ChainScores1, 3);
+  EXPECT_EQ(
+      std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay, got.SeasonRun),
+      std::tie(want.Points, want.ChainElement, want.TimeOfDayRun, want.FirstTimeOfDay,
+               want.SeasonRun));
+}
+
 TEST_F(ChainsTest, SlotsAfterTheLastWrittenKeepTheirCards) {
   for (int card : {5, 6, 7, 8, 9}) Lay(1, card, Apart(card), 0);
   FindChains1(game);
@@ -186,9 +214,11 @@ std::vector<int> RuleOverlaps(Game& g, int player, int slot) {
 }
 
 // Random moves in two games on one thread, for either player and in any
-// season, each followed by a rebuild and `check(layout, player)`.
+// season, each followed by a rebuild and `check(layout, player)`. Like a
+// season's drops, `dropLike` moves one card at a time, mostly in one game,
+// for one player, in one season: a rebuild then works from the last one.
 template <typename Check>
-void AfterRandomMoves(Check check) {
+void AfterRandomMoves(Check check, bool dropLike = false) {
   test::CardLayout one, other;
   test::CardLayout* layouts[] = {&one, &other};
   for (test::CardLayout* l : layouts)
@@ -199,13 +229,13 @@ void AfterRandomMoves(Check check) {
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   for (int step = 0; step < 400; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
-    test::CardLayout& layout = *layouts[below(2)];
+    test::CardLayout& layout = *layouts[dropLike ? below(8) == 0 : below(2)];
     Game& g = layout.game;
-    const int player = 1 + below(2);
-    g.s.CurrentSeason = static_cast<int16_t>(1 + below(4));
+    const int player = dropLike ? 1 : 1 + below(2);
+    g.s.CurrentSeason = static_cast<int16_t>(dropLike ? 1 + below(16) / 15 : 1 + below(4));
     // Coarse places, so that edges meet and Lefts coincide; now and then a
     // smaller card, so that one lies inside another.
-    for (int moves = below(4); moves > 0; --moves) {
+    for (int moves = dropLike ? 1 : below(4); moves > 0; --moves) {
       Control& c = SideOf(g, player).Cards[1 + below(12)];
       c.Left = 100.0 * below(30);
       c.Top = 100.0 * below(40);
@@ -219,30 +249,86 @@ void AfterRandomMoves(Check check) {
   }
 }
 
+void CheckOverlapLists(test::CardLayout& layout, int player) {
+  for (int slot = 1; slot <= 12; ++slot)
+    ASSERT_EQ(layout.OverlapList(player, slot), RuleOverlaps(layout.game, player, slot))
+        << "slot " << slot;
+}
+
 TEST(ChainsAfterMoves, OverlapListsAreThoseOfTheRule) {
-  AfterRandomMoves([](test::CardLayout& layout, int player) {
-    for (int slot = 1; slot <= 12; ++slot)
-      ASSERT_EQ(layout.OverlapList(player, slot), RuleOverlaps(layout.game, player, slot)) << "slot " << slot;
-  });
+  AfterRandomMoves(CheckOverlapLists);
+  AfterRandomMoves(CheckOverlapLists, true);
+}
+
+// Each slot no earlier chain took heads a chain: the slot, then depth first
+// whatever it overlaps that this chain does not hold yet, in list order.
+void RuleWalk(test::CardLayout& layout, int player, int slot, std::vector<int>& chain) {
+  chain.push_back(slot);
+  for (int next : layout.OverlapList(player, slot))
+    if (std::find(chain.begin(), chain.end(), next) == chain.end())
+      RuleWalk(layout, player, next, chain);
+}
+
+// A rebuild that finds the slots' cards, their overlaps and the season as
+// the last one did writes that one's tables again; they must be the rule's.
+void CheckChains(test::CardLayout& layout, int player) {
+  std::vector<bool> taken(13, false);
+  int lastLength = 0;
+  for (int h = 1; h <= 12; ++h) {
+    if (taken[static_cast<size_t>(h)]) {
+      ASSERT_TRUE(layout.Starred(player, h)) << "chain " << h;
+      continue;
+    }
+    std::vector<int> want;
+    RuleWalk(layout, player, h, want);
+    for (int slot : want) taken[static_cast<size_t>(slot)] = true;
+    ASSERT_EQ(layout.ChainSlots(player, h), want) << "chain " << h;
+    lastLength = static_cast<int>(want.size());
+  }
+  ASSERT_EQ(layout.s.ChainLen, lastLength);
+}
+
+TEST(ChainsAfterMoves, ChainsAreThoseOfTheRule) {
+  AfterRandomMoves(CheckChains);
+  AfterRandomMoves(CheckChains, true);
 }
 
 // A rebuild keeps the scores of chains whose cards it finds again; each must
 // still be the score of the cards its chain now holds, in this season.
-TEST(ChainsAfterMoves, ScoresAreThoseOfTheChainsCards) {
-  AfterRandomMoves([](test::CardLayout& layout, int player) {
-    PlayerSide pc = SideOf(layout.game, player);
-    for (int h = 1; h <= 12; ++h) {
-      if (layout.Starred(player, h)) continue;
-      std::vector<int16_t> cards;
-      for (int card : layout.ChainCards(player, h)) cards.push_back(static_cast<int16_t>(card));
-      const ChainScore want = ScoreChain(cards, layout.s.CurrentSeason);
-      const ChainScore got = ReadChainScore(pc.ChainScores, h);
-      ASSERT_EQ(std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay, got.SeasonRun),
-                std::tie(want.Points, want.ChainElement, want.TimeOfDayRun, want.FirstTimeOfDay,
-                         want.SeasonRun))
+// The spell book lists, chain by chain, the spells of those scores.
+void CheckScores(test::CardLayout& layout, int player) {
+  PlayerSide pc = SideOf(layout.game, player);
+  std::vector<std::string> book;
+  for (int h = 1; h <= 12; ++h) {
+    const ChainScore got = ReadChainScore(pc.ChainScores, h);
+    if (layout.Starred(player, h)) {
+      ASSERT_EQ(std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay,
+                         got.SeasonRun),
+                std::make_tuple(0, kChainElementTaken, 0, 0, 0))
           << "chain " << h;
+      continue;
     }
-  });
+    std::vector<int16_t> cards;
+    for (int card : layout.ChainCards(player, h)) cards.push_back(static_cast<int16_t>(card));
+    const ChainScore want = ScoreChain(cards, layout.s.CurrentSeason);
+    ASSERT_EQ(
+        std::tie(got.Points, got.ChainElement, got.TimeOfDayRun, got.FirstTimeOfDay, got.SeasonRun),
+        std::tie(want.Points, want.ChainElement, want.TimeOfDayRun, want.FirstTimeOfDay,
+                 want.SeasonRun))
+        << "chain " << h;
+    if (ChainFails(want)) continue;
+    const ChainSpells spells = SpellsOfChain(want, layout.s.CurrentSeason);
+    for (std::string_view id : {spells.Element, spells.TimeOfDay, spells.Season})
+      if (!id.empty()) book.emplace_back(SpellName(id));
+  }
+  if (player == 1) {
+    ASSERT_EQ(layout.w.SpellBook1List.Items, book);
+  }
+}
+
+TEST(ChainsAfterMoves, ScoresAreThoseOfTheChainsCards) {
+  AfterRandomMoves(CheckScores);
+  AfterRandomMoves(CheckScores, true);
 }
 
 }  // namespace

@@ -98,5 +98,20 @@ TEST(CellTest, TextWrittenInPlaceIsTheCellOfThatText) {
     }
 }
 
+// Emptying a row's cell leaves the cell Cell("") would be, whatever it held.
+TEST(CellTest, EmptiedRowCellIsTheEmptyText) {
+  const Cell before[] = {Cell(),   Cell(0),    Cell(7),
+                         Cell(""), Cell("00"), Cell(std::string(40, 'x'))};
+  const Cell want("");
+  for (const Cell& was : before) {
+    Cell c = was;
+    EmptyText(c);
+    EXPECT_EQ(c.kind(), want.kind()) << was.Text();
+    EXPECT_EQ(c.Num(), 0) << was.Text();
+    EXPECT_EQ(c.Text(), "") << was.Text();
+    EXPECT_TRUE(c.SameAs(want)) << was.Text();
+  }
+}
+
 }  // namespace
 }  // namespace qm

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "spells/resolve_spell.h"
 
@@ -37,6 +37,30 @@ TEST(SpellBranchLists, EachSpellHasExactlyOneBranch) {
   }
   for (const char* near : {"Metal cuts wood", "Metal supports Water", "Golem ", "fog", "Tornado\t"})
     EXPECT_EQ(FindSpellBranch(near), nullptr) << near;
+}
+
+// The search against a plain walk of every branch, for each name and the
+// texts next to it: its prefixes, one letter more, one letter changed.
+TEST(SpellBranchLists, SearchFindsWhatAWalkOfTheBranchesFinds) {
+  const std::span<const SpellBranch> all = AllSpellBranches();
+  const auto walk = [&](std::string_view name) -> const SpellBranch* {
+    for (const SpellBranch& b : all)
+      if (name == b.Name) return &b;
+    return nullptr;
+  };
+  std::vector<std::string> texts = {"", " "};
+  for (const SpellBranch& b : all) {
+    const std::string name = b.Name;
+    for (size_t n = 0; n <= name.size(); ++n) texts.push_back(name.substr(0, n));
+    texts.push_back(name + "s");
+    for (size_t i = 0; i < name.size(); ++i) {
+      std::string changed = name;
+      changed[i] = static_cast<char>(changed[i] ^ 0x20);
+      texts.push_back(changed);
+    }
+  }
+  for (const std::string& text : texts)
+    ASSERT_EQ(FindSpellBranch(text), walk(text)) << '"' << text << '"';
 }
 
 }  // namespace
