@@ -154,22 +154,25 @@ void FindChains(Game& game, int player) {
   // marker for a slot that one did.
   // The scores of the chains that make a spell, for the spell book: most
   // chains of a layout make nothing.
-  SlotSet inChain = 0;
+  // Every column starts as a taken slot's: the marker and a score that
+  // makes no spell; a head's walk and score then overwrite its own. Which
+  // slots are taken cannot be foretold over varied layouts, so the columns
+  // are not told apart by a branch; the walk visits the heads alone.
+  for (int h = 1; h <= kSlots; ++h) {
+    EmptyColumn(pc.Chains, h)[0] = ShortCell::Marker();
+    WriteTakenChainScore(pc.ChainScores, h);
+  }
   std::array<ChainScore, kSlots> spellChains;
   size_t spellChainCount = 0;
   auto& lastScored = tLastScored[player == 1 ? 0 : 1];
   const int season = game.s.CurrentSeason;
-  for (int h = 1; h <= kSlots; ++h) {
-    ShortCell* column = EmptyColumn(pc.Chains, h);
-    if ((inChain & SlotBit(h)) != 0) {
-      column[0] = ShortCell::Marker();
-      WriteTakenChainScore(pc.ChainScores, h);
-      continue;
-    }
+  // The slots no chain has taken yet; the lowest of them heads the next one.
+  for (auto free = kAllSlots; free != 0;) {
+    const int h = std::countr_zero(free);
     std::array<int16_t, kSlots> cards;  // the first `length` are written
     std::array<uint64_t, 3> packed{};
     int16_t length = 0;
-    inChain |= WalkChain(overlaps, slotCards, h, column, cards, packed, length);
+    free &= static_cast<SlotSet>(~WalkChain(overlaps, slotCards, h, &pc.Chains(1, h), cards, packed, length));
     game.s.ChainLen = length;
     ScoredChain& last = lastScored[static_cast<size_t>(h)];
     if (!last.Holds(packed, length, season)) {
