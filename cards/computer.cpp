@@ -149,7 +149,7 @@ void ComputerBuildChains(Game& game) {
 
 void ComputerChooseSpells(Game& game) {
   GameState& s = game.s;
-  EmptyCastList(s.CastList2);
+  CastListRows rows;
   ZeroChainScores(s.ChainScores2);
 
   for (int c = 1; c <= 12; ++c) {
@@ -168,10 +168,10 @@ void ComputerChooseSpells(Game& game) {
       s.KingdomState2.People = Sub16(s.KingdomState2.People, 1 + std::abs(score.Points));
       continue;
     }
-    WriteChainSpell(s.CastList2(c), SpellsOfChain(score, s.CurrentSeason));
+    rows.SetChainSpell(c, SpellsOfChain(score, s.CurrentSeason));
   }
 
-  SortCastList(s.CastList2);
+  rows.WriteSorted(s.CastList2);
 }
 
 }  // namespace qm
