@@ -172,7 +172,8 @@ void FindChains(Game& game, int player) {
     std::array<int16_t, kSlots> cards;  // the first `length` are written
     std::array<uint64_t, 3> packed{};
     int16_t length = 0;
-    free &= static_cast<SlotSet>(~WalkChain(overlaps, slotCards, h, &pc.Chains(1, h), cards, packed, length));
+    free &= static_cast<SlotSet>(
+        ~WalkChain(overlaps, slotCards, h, &pc.Chains(1, h), cards, packed, length));
     game.s.ChainLen = length;
     ScoredChain& last = lastScored[static_cast<size_t>(h)];
     if (!last.Holds(packed, length, season)) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <utility>
@@ -23,11 +24,19 @@ std::vector<std::string> Rows(const CastList& list) {
   return out;
 }
 
+// Twenty rows, "" but for the (row, "name|key") given.
+std::vector<std::string> Expected(std::initializer_list<std::pair<int, const char*>> rows) {
+  std::vector<std::string> out(20, "");
+  for (const auto& [row, text] : rows) out[static_cast<size_t>(row - 1)] = text;
+  return out;
+}
+
 // A list whose every row holds a spell from an earlier turn: writing a new
 // one must leave none of it behind.
 CastList StaleList() {
   CastList list;
-  for (int r = 1; r <= 20; ++r) list(r) = {"Old" + std::to_string(r), r % 2 == 0 ? Cell(kRogueKey) : Cell("07")};
+  for (int r = 1; r <= 20; ++r)
+    list(r) = {"Old" + std::to_string(r), r % 2 == 0 ? Cell(kRogueKey) : Cell("07")};
   return list;
 }
 
@@ -38,11 +47,7 @@ TEST(CastListRowsTest, RogueFirstThenUnkeyedThenKeyedInTheLastRows) {
   rows.Set(4, "Sight", "00");
   rows.SetRogue(6, "Thunder Storm");
   rows.WriteSorted(list);
-  std::vector<std::string> expected(20, "");
-  expected[0] = "Thunder Storm|-1";
-  expected[3] = "Sight|00";
-  expected[19] = "Gale|05";
-  EXPECT_EQ(Rows(list), expected);
+  EXPECT_EQ(Rows(list), Expected({{1, "Thunder Storm|-1"}, {4, "Sight|00"}, {20, "Gale|05"}}));
   EXPECT_TRUE(list(1).OrderKey.IsNumber());
   EXPECT_TRUE(list(4).OrderKey.IsText());
   EXPECT_TRUE(list(2).Name.IsText() && list(2).OrderKey.IsText());  // emptied as "" is
@@ -62,17 +67,16 @@ TEST(CastListRowsTest, EqualKeysKeepTheirOrder) {
   rows.Set(9, "H", "02");
   rows.Set(20, "I", "00");
   rows.WriteSorted(list);
-  std::vector<std::string> expected(20, "");
-  expected[0] = "C|-1";
-  expected[1] = "F|-1";
-  expected[2] = "B|00";
-  expected[4] = "G|00";  // the empty row 7 stays ahead of it
-  expected[15] = "I|00";
-  expected[16] = "A|01";
-  expected[17] = "D|01";
-  expected[18] = "H|02";
-  expected[19] = "E|10";
-  EXPECT_EQ(Rows(list), expected);
+  // The empty row 7 stays ahead of G.
+  EXPECT_EQ(Rows(list), Expected({{1, "C|-1"},
+                                  {2, "F|-1"},
+                                  {3, "B|00"},
+                                  {5, "G|00"},
+                                  {16, "I|00"},
+                                  {17, "A|01"},
+                                  {18, "D|01"},
+                                  {19, "H|02"},
+                                  {20, "E|10"}}));
 }
 
 TEST(CastListRowsTest, SortedRowsStayWhereTheyAre) {
@@ -82,11 +86,7 @@ TEST(CastListRowsTest, SortedRowsStayWhereTheyAre) {
   rows.Set(19, "Breeze", "01");
   rows.Set(20, "Gale", "05");
   rows.WriteSorted(list);
-  std::vector<std::string> expected(20, "");
-  expected[0] = "X|-1";
-  expected[18] = "Breeze|01";
-  expected[19] = "Gale|05";
-  EXPECT_EQ(Rows(list), expected);
+  EXPECT_EQ(Rows(list), Expected({{1, "X|-1"}, {19, "Breeze|01"}, {20, "Gale|05"}}));
 }
 
 TEST(CastListRowsTest, AChainSpellIsTheLastOneItMakes) {
@@ -116,7 +116,7 @@ TEST(CastListRowsTest, AgreesWithAStableSortOfSeededLists) {
   for (int round = 0; round < 500; ++round) {
     CastList list = StaleList();
     CastListRows rows;
-    std::vector<std::string> names(21), keys(21);  // the texts outlast the writing
+    std::vector<std::string> names(21), keys(21);       // the texts outlast the writing
     std::vector<std::pair<int, std::string>> expected;  // (key, row) in row order
     for (int r = 1; r <= 20; ++r) {
       const int key = static_cast<int>(random() % 5) - 1;  // -1 rogue .. 3, 0 also for gaps
@@ -130,7 +130,8 @@ TEST(CastListRowsTest, AgreesWithAStableSortOfSeededLists) {
         rows.SetRogue(r, names[static_cast<size_t>(r)]);
       else
         rows.Set(r, names[static_cast<size_t>(r)], keys[static_cast<size_t>(r)]);
-      expected.emplace_back(key, names[static_cast<size_t>(r)] + (key < 0 ? "|-1" : "|" + keys[static_cast<size_t>(r)]));
+      expected.emplace_back(key, names[static_cast<size_t>(r)] +
+                                     (key < 0 ? "|-1" : "|" + keys[static_cast<size_t>(r)]));
     }
     std::stable_sort(expected.begin(), expected.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

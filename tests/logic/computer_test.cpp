@@ -241,11 +241,13 @@ std::vector<Chain> PlainGrouping(int season, const std::array<int, 12>& hand) {
     Card* partner = nullptr;
     for (int limit : {3, 4, 6}) {
       for (Card& i : cards)
-        if (partner == nullptr && !i.placed && i.row->TimeOfDay == t.row->TimeOfDay && i.value() < limit)
+        if (partner == nullptr && !i.placed && i.row->TimeOfDay == t.row->TimeOfDay &&
+            i.value() < limit)
           partner = &i;
       if (partner == nullptr && t.row->Season == season)
         for (Card& i : cards)
-          if (partner == nullptr && !i.placed && i.row->Season == season && i.value() < limit) partner = &i;
+          if (partner == nullptr && !i.placed && i.row->Season == season && i.value() < limit)
+            partner = &i;
       if (partner != nullptr) break;
     }
     if (partner != nullptr) partner->placed = true;
