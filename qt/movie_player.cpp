@@ -1,5 +1,6 @@
 #include "qt/movie_player.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSemaphore>
@@ -8,6 +9,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "qt/region_blit.h"
@@ -27,6 +29,21 @@ void DrawOnPoolThread(const std::function<void()>& draw) {
     done.release();
   });
   done.acquire();
+}
+
+// Clears the parts of the layer lying under region (in the widget's units;
+// the layer lies at `at`) straight in its memory: a painter's fills cost
+// more to set up than to do, rectangle by rectangle.
+void ClearWithin(QImage& layer, const QRegion& region, QPoint at) {
+  const qreal ratio = layer.devicePixelRatio();
+  const qsizetype line = layer.bytesPerLine();
+  uchar* bits = layer.bits();
+  for (const QRect& r : region) {
+    const QRectF px(QPointF(r.topLeft() - at) * ratio, QSizeF(r.size()) * ratio);
+    const QRect rows = px.toAlignedRect() & layer.rect();
+    for (int y = rows.top(); y <= rows.bottom(); ++y)
+      std::memset(bits + y * line + rows.left() * 4, 0, static_cast<size_t>(rows.width()) * 4);
+  }
 }
 
 // Below this height a movie's fills are too small to be split.
@@ -163,17 +180,48 @@ void MovieView::PaintLayer(const QRegion& region, bool withBackdrop) {
   }
   layerAt_ = part.topLeft();
   DrawOnPoolThread([&] {
+    ClearWithin(layer_, region, layerAt_);
     QPainter l(&layer_);
     l.translate(-layerAt_);
-    l.setClipRegion(region);
-    l.setCompositionMode(QPainter::CompositionMode_Source);
-    l.fillRect(part, Qt::transparent);
-    l.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // A movie's own drawing is clipped to the part's bounds only: under a
+    // clip of many rectangles every fill goes span by span, and what is
+    // drawn beside the region is never laid on the widget. A backdrop fills
+    // all it is given, so it is given the region alone.
+    if (withBackdrop) l.setClipRegion(region);
+    else l.setClipRect(part);
     l.setRenderHint(QPainter::Antialiasing);
     if (withBackdrop) spec_->backdrop(l, QRectF(rect()));
     l.setRenderHint(QPainter::TextAntialiasing);
     spec_->paint(l, QRectF(rect()), time_);
   });
+}
+
+bool MovieView::PaintStraight(QPainter& p, const QRegion& region) {
+  // The window's own picture in memory, where the widget is painted: a
+  // frame drawn there needs no layer to be cleared and laid on. The
+  // widget's painter is done with first; it only waits meanwhile.
+  QPaintEngine* engine = p.paintEngine();
+  QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+  const QTransform toDevice = p.deviceTransform();
+  if (device == nullptr || device->devType() != QInternal::Image || toDevice.type() > QTransform::TxScale) return false;
+  const auto* target = static_cast<const QImage*>(device);
+  if (target->depth() < 16) return false;  // no painter draws on a palette
+  QImage same(const_cast<uchar*>(target->constBits()), target->width(), target->height(), target->bytesPerLine(),
+               target->format());
+  same.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+  same.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+  // What the widget's painter may touch, in the image's pixels, holds for
+  // the whole frame: a movie may replace its own clip or drop it.
+  same.paintEngine()->setSystemClip(engine->systemClip().isEmpty() ? toDevice.map(region) : engine->systemClip());
+  p.end();
+  DrawOnPoolThread([&] {
+    QPainter l(&same);
+    l.setWorldTransform(toDevice);
+    l.setRenderHint(QPainter::Antialiasing);
+    l.setRenderHint(QPainter::TextAntialiasing);
+    spec_->paint(l, QRectF(rect()), time_);
+  });
+  return true;
 }
 
 void MovieView::paintEvent(QPaintEvent* e) {
@@ -199,6 +247,7 @@ void MovieView::paintEvent(QPaintEvent* e) {
     }
     DrawWithin(p, e->region(), QPoint(0, 0), backdrop_);
   }
+  if (large && spec_->backdrop == nullptr && PaintStraight(p, e->region())) return;
   if (large) {
     PaintLayer(e->region(), spec_->backdrop != nullptr && partly);
     DrawWithin(p, e->region(), layerAt_, layer_);

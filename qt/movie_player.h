@@ -41,12 +41,16 @@ class MovieView : public QWidget, public ControlView {
   // The movie's frame, within `region`, into layer_; over its backdrop
   // where asked.
   void PaintLayer(const QRegion& region, bool withBackdrop);
+  // A movie with no backdrop, within `region`, straight into the image the
+  // widget is painted into, where that is an image; false where it is not.
+  bool PaintStraight(QPainter& p, const QRegion& region);
   // Lets go of every picture kept for the movie.
   void Release();
 
   const movies::MovieSpec* spec_;
   QPixmap backdrop_;  // the movie's backdrop at the widget's size
   QImage layer_;      // a large movie's frames, drawn clear of the window
+                      // where they cannot be drawn straight into it
   QPoint layerAt_;    // where the layer lies on the widget
   std::string movie_;
   movies::MovieTime time_;

@@ -12,15 +12,46 @@ namespace {
 using namespace kit;
 constexpr double kW = kKingdomSize.width(), kH = kKingdomSize.height();
 
+constexpr QColor kDust(160, 130, 90);
+
+// A puff of dust `radius` of the screen's pixels across and three fifths
+// of that down, wholly opaque; kept for each whole pixel of radius, as the
+// puffs only grow and fade.
+std::vector<QImage> keptPuffs;
+
+const QImage& Puff(int radius) {
+  if (keptPuffs.size() <= static_cast<size_t>(radius)) keptPuffs.resize(static_cast<size_t>(radius) + 1);
+  QImage& puff = keptPuffs[static_cast<size_t>(radius)];
+  if (puff.isNull()) {
+    const double rx = radius, ry = radius * 0.6;
+    puff = QImage(2 * radius + 2, static_cast<int>(std::ceil(2 * ry)) + 2, QImage::Format_ARGB32_Premultiplied);
+    puff.fill(Qt::transparent);
+    QPainter d(&puff);
+    d.setRenderHint(QPainter::Antialiasing);
+    d.setPen(Qt::NoPen);
+    d.setBrush(kDust);
+    d.drawEllipse(QPointF(puff.width() / 2.0, puff.height() / 2.0), rx, ry);
+  }
+  return puff;
+}
+
 void Dust(QPainter& p, QPointF at, double s, double size, uint32_t seed) {
-  p.setPen(Qt::NoPen);
+  // Each puff laid on as a kept picture, faded as far as it has.
+  const double scale = DeviceScale(p);
+  if (scale <= 0) return;
+  p.save();
   for (int i = 0; i < 4; ++i) {
     const auto k = static_cast<uint32_t>(i);
     const double life = std::fmod(s * 0.8 + Unit(seed, k), 1.0);
-    const double r = size * (0.4 + life);
-    p.setBrush(QColor(160, 130, 90, static_cast<int>(110 * (1 - life))));
-    p.drawEllipse(at + QPointF((Unit(seed + 1, k) - 0.5) * size * 2, -life * size), r, r * 0.6);
+    const int alpha = static_cast<int>(110 * (1 - life));
+    if (alpha <= 0) continue;
+    const QImage& puff = Puff(std::max(1, static_cast<int>(std::lround(size * (0.4 + life) * scale))));
+    const QSizeF box = QSizeF(puff.size()) / scale;
+    const QPointF c = at + QPointF((Unit(seed + 1, k) - 0.5) * size * 2, -life * size);
+    p.setOpacity(alpha / 255.0);
+    DrawOnScreenPixels(p, QRectF(c - QPointF(box.width() / 2, box.height() / 2), box), puff);
   }
+  p.restore();
 }
 
 // What a Dust at `at` of the given size may cover.
@@ -102,9 +133,14 @@ QPointF Shake(double s) {
 }
 
 // Where each grown crack runs, in two boxes, its start and its end; the
-// pens' width and their light edge's offset beside it.
-std::vector<QRectF> CrackBoxes(const QRectF& rim) {
-  std::vector<QRectF> boxes;
+// pens' width and their light edge's offset beside it. Found once for as
+// long as the rim lasts: the cracks are grown when it is asked.
+const std::vector<QRectF>& CrackBoxes(const QRectF& rim) {
+  static QRectF foundFor;
+  static std::vector<QRectF> boxes;
+  if (foundFor == rim && !boxes.empty()) return boxes;
+  foundFor = rim;
+  boxes.clear();
   for (int i = 0; i < kCracks; ++i) {
     const auto k = static_cast<uint32_t>(i);
     const QPainterPath crack = CrackAt(rim, k, 1);
@@ -141,7 +177,10 @@ QPointF QuakeDustAt(const QRectF& rim, uint32_t k) {
 
 }  // namespace
 
-void ReleaseEarthquake() { keptCracks = KeptCracks(); }
+void ReleaseEarth() {
+  keptCracks = KeptCracks();
+  keptPuffs = {};
+}
 
 void PaintEarthTide(QPainter& p, const QRectF& r, const MovieTime& t) {
   {

@@ -17,7 +17,7 @@ constexpr std::span<const MovieCue> kNoCues;
 // clang-format off
 constexpr std::array<MovieSpec, 29> kMovies{{
     {"intro.swf",           10 * kFramesPerSecond, PaintIntroBackdrop, PaintIntro, ClickedOnClick, kNoCues, IntroChanges, ReleaseIntro},
-    {"march.swf",           4 * kFramesPerSecond, nullptr, PaintMarch,          ClickMarch,     kNoCues, MarchChanges},
+    {"march.swf",           4 * kFramesPerSecond, nullptr, PaintMarch,          ClickMarch,     kNoCues, MarchChanges, ReleaseMarch},
     // Weather.
     {"wind 2.swf",          kSpellFrames,         nullptr, PaintBreeze,         ClickedOnClick, kNoCues},
     {"gale 1.swf",          kSpellFrames,         nullptr, PaintGale,           ClickedOnClick, kNoCues},
@@ -34,8 +34,8 @@ constexpr std::array<MovieSpec, 29> kMovies{{
     {"flood 4.swf",         kSpellFrames,         nullptr, PaintFlood,          ClickedOnClick, kNoCues},
     {"flash flood 4.swf",   kSpellFrames,         nullptr, PaintFlashFlood,     ClickedOnClick, kNoCues},
     // Earth and growth.
-    {"earth tide 3.swf",    kSpellFrames,         nullptr, PaintEarthTide,      ClickedOnClick, kNoCues},
-    {"eq 2.swf",            kSpellFrames,         nullptr, PaintEarthquake,     ClickedOnClick, kNoCues, EarthquakeChanges, ReleaseEarthquake},
+    {"earth tide 3.swf",    kSpellFrames,         nullptr, PaintEarthTide,      ClickedOnClick, kNoCues, nullptr,           ReleaseEarth},
+    {"eq 2.swf",            kSpellFrames,         nullptr, PaintEarthquake,     ClickedOnClick, kNoCues, EarthquakeChanges, ReleaseEarth},
     {"tangle vine  2.swf",  kSpellFrames,         nullptr, PaintTangleVine,     ClickedOnClick, kNoCues},
     // Walls.
     {"wall build 4.swf",    kSpellFrames,         nullptr, PaintStoneWall,      ClickedOnClick, kNoCues},

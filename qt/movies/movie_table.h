@@ -90,6 +90,7 @@ void ReleaseIntro();
 void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t);
 const char* ClickMarch(const MovieTime& t, QPointF pos);
 std::span<const QRectF> MarchChanges(const MovieTime& t);
+void ReleaseMarch();
 void PaintPlain(QPainter& p, const QRectF& r, const MovieTime& t);
 
 // Weather over a kingdom.
@@ -121,7 +122,7 @@ void PaintFlashFlood(QPainter& p, const QRectF& r, const MovieTime& t);
 void PaintEarthTide(QPainter& p, const QRectF& r, const MovieTime& t);
 void PaintEarthquake(QPainter& p, const QRectF& r, const MovieTime& t);
 std::span<const QRectF> EarthquakeChanges(const MovieTime& t);
-void ReleaseEarthquake();
+void ReleaseEarth();
 void PaintTangleVine(QPainter& p, const QRectF& r, const MovieTime& t);
 
 // Walls raised round a kingdom.

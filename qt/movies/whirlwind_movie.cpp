@@ -174,6 +174,48 @@ QSizeF TagSize(size_t i, bool lit, double textPx, const QFont& font) {
   return size;
 }
 
+// Target i's name in its opaque dark tag, filling `tag`; the one on offer
+// in gold and a little larger.
+void DrawTag(QPainter& p, size_t i, bool lit, const QRectF& tag, const QFont& font) {
+  p.setPen(lit ? QPen(QColor(255, 226, 140), 1) : Qt::NoPen);
+  p.setBrush(kHintPill);
+  p.drawRoundedRect(tag, tag.height() / 2, tag.height() / 2);
+  p.setFont(font);
+  p.setPen(lit ? QColor(255, 226, 140) : QColor(214, 214, 226));
+  p.drawText(tag, Qt::AlignCenter, QString::fromLatin1(kTargets[i].label));
+}
+
+// The tags never change either: each is drawn once at the screen's scale,
+// with a unit's margin for its rim, for as long as the names' size lasts.
+const QImage& Tag(QPainter& p, size_t i, bool lit, const QRectF& tag, double textPx, const QFont& font) {
+  struct Kept {
+    double textPx = 0, scale = 0;
+    QImage image;
+  };
+  static Kept kept[3][2];
+  Kept& k = kept[i][lit ? 1 : 0];
+  const double scale = DeviceScale(p);
+  if (k.textPx != textPx || k.scale != scale) {
+    k.image = QImage(static_cast<int>(std::ceil((tag.width() + 2) * scale)),
+                     static_cast<int>(std::ceil((tag.height() + 2) * scale)), QImage::Format_ARGB32_Premultiplied);
+    k.image.fill(Qt::transparent);
+    // Its words laid out for the same resolution as where it is laid on.
+    if (const QPaintDevice* d = p.device()) {
+      k.image.setDotsPerMeterX(qRound(d->logicalDpiX() / 0.0254));
+      k.image.setDotsPerMeterY(qRound(d->logicalDpiY() / 0.0254));
+    }
+    QPainter t(&k.image);
+    t.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    t.scale(scale, scale);
+    t.translate(1 - tag.x(), 1 - tag.y());
+    DrawTag(t, i, lit, tag, font);
+    t.end();
+    k.textPx = textPx;
+    k.scale = scale;
+  }
+  return k.image;
+}
+
 // textPx: the names' size, in the movie's units.
 void Medallions(QPainter& p, const Offer& offer, double s, double textPx) {
   const double scale = DeviceScale(p);
@@ -182,9 +224,8 @@ void Medallions(QPainter& p, const Offer& offer, double s, double textPx) {
     const double r = lit ? kLitR : kMedallionR * 0.92;
     const QPointF c(kTargets[i].x, kMedallionY);
     // The name below, in an opaque dark tag so that it reads over any
-    // picture; the one on offer in gold and a little larger.
+    // picture.
     const QFont font = art::SansFont(textPx * (lit ? 1.1 : 1.0), true);
-    const QString name = QString::fromLatin1(kTargets[i].label);
     const QSizeF size = TagSize(i, lit, textPx, font);
     const QRectF tag(c.x() - size.width() / 2, c.y() + r + 3, size.width(), size.height());
     if (!Exposed(p, GlowBox(i) | tag.adjusted(-1, -1, 1, 1))) continue;
@@ -197,12 +238,7 @@ void Medallions(QPainter& p, const Offer& offer, double s, double textPx) {
     const double half = r + 2;
     DrawOnScreenPixels(p, QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), Medallion(i, lit, scale));
     p.setOpacity(1);
-    p.setPen(lit ? QPen(QColor(255, 226, 140), 1) : Qt::NoPen);
-    p.setBrush(kHintPill);
-    p.drawRoundedRect(tag, size.height() / 2, size.height() / 2);
-    p.setFont(font);
-    p.setPen(lit ? QColor(255, 226, 140) : QColor(214, 214, 226));
-    p.drawText(tag, Qt::AlignCenter, name);
+    DrawOnScreenPixels(p, tag.adjusted(-1, -1, 1, 1), Tag(p, i, lit, tag, textPx, font));
   }
 }
 
