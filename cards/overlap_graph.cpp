@@ -82,13 +82,31 @@ struct Rects {
            }) &
            static_cast<SlotSet>(~SlotBit(i));
   }
-  // The slots whose card holds a corner of the card of slot j strictly inside.
-  SlotSet HoldingCornersOf(int j) const {
+  // For the card of slot j at once: the slots whose card has a corner
+  // strictly inside it, and those holding a corner of it strictly inside.
+  // Two of each axis's four comparisons are the same in both tests, and the
+  // rectangles are read once.
+  struct Crossings {
+    SlotSet Inside, Holding;
+  };
+  Crossings BothWays(int j) const {
     const Coords L = Both(Left, j), T = Both(Top, j), R = Both(Right, j), B = Both(Bottom, j);
-    return Slots([&](size_t g) {
-             return CornerInside(Left[g], Top[g], Right[g], Bottom[g], L, T, R, B);
-           }) &
-           static_cast<SlotSet>(~SlotBit(j));
+    unsigned inside = 0, holding = 0;
+    for (size_t g = 0; g < kGroups; ++g) {
+      const Coords l = Left[g], t = Top[g], r = Right[g], b = Bottom[g];
+      const CoordMask Lr = Less(L, r), lR = Less(l, R), Tb = Less(T, b), tB = Less(t, B);
+      // g's corners in j: L < l < R or L < r < R, and the same for y
+      const CoordMask in = And(Or(And(Less(L, l), lR), And(Lr, Less(r, R))),
+                               Or(And(Less(T, t), tB), And(Tb, Less(b, B))));
+      // j's corners in g: l < L < r or l < R < r, and the same for y
+      const CoordMask holds = And(Or(And(Less(l, L), Lr), And(lR, Less(R, r))),
+                                  Or(And(Less(t, T), Tb), And(tB, Less(B, b))));
+      const int shift = 2 * static_cast<int>(g) + 1;
+      inside |= LaneBits(in) << shift;
+      holding |= LaneBits(holds) << shift;
+    }
+    const auto others = static_cast<SlotSet>(~SlotBit(j));
+    return {static_cast<SlotSet>(inside & others), static_cast<SlotSet>(holding & others)};
   }
   // The slots whose rectangle is not the one they had in `last`.
   SlotSet ChangedSince(const Rects& last) const {
@@ -150,8 +168,9 @@ OverlapGraph FindOverlaps(const HandCards& cards, int player) {
     graph = last.Graph;
     for (SlotSet m = moved; m != 0; m &= static_cast<SlotSet>(m - 1)) {
       const int j = std::countr_zero(m);
-      graph[static_cast<size_t>(j)] = rects.CornersInside(j);
-      SetColumn(graph, j, rects.HoldingCornersOf(j));
+      const auto both = rects.BothWays(j);
+      graph[static_cast<size_t>(j)] = both.Inside;
+      SetColumn(graph, j, both.Holding);
     }
   }
   last.From = 1 - last.From;
