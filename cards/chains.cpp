@@ -156,7 +156,9 @@ void FindChains(Game& game, int player) {
   // foretold over varied layouts.
   // The scores of the chains that make a spell, for the spell book: most
   // chains of a layout make nothing.
-  std::array<ChainScore, kSlots> spellChains;
+  // Kept per thread rather than made afresh: making twelve scores sets every
+  // field of each, where a layout writes only the few its spells need.
+  thread_local std::array<ChainScore, kSlots> spellChains;
   size_t spellChainCount = 0;
   auto& lastScored = tLastScored[player == 1 ? 0 : 1];
   const int season = game.s.CurrentSeason;
