@@ -134,14 +134,16 @@ void FindChains(Game& game, int player) {
 
   // The hand list in ascending card number; later slots keep what they held.
   // A hand is twelve cards: should more ever be in it, the rest stay out.
+  // Every slot is written, its old cell where no card is left, so that how
+  // many cards are held costs no branch.
   uint64_t held = HeldCards(pc.CardState);
-  for (int slot = 1; slot <= kSlots && held != 0; ++slot, held &= held - 1)
-    pc.Hand(slot) = std::countr_zero(held);
-
+  ShortCell* hand = &pc.Hand(1);  // slots 1..12 lie side by side
   SlotCards slotCards{};
   HandCards controls{};
-  for (int s = 1; s <= kSlots; ++s) {
-    slotCards[static_cast<size_t>(s)] = static_cast<int16_t>(pc.Hand(s).Num());
+  for (int s = 1; s <= kSlots; ++s, held &= held - 1) {
+    const ShortCell cell = held != 0 ? ShortCell(std::countr_zero(held)) : hand[s - 1];
+    hand[s - 1] = cell;
+    slotCards[static_cast<size_t>(s)] = static_cast<int16_t>(cell.Num());
     controls[static_cast<size_t>(s)] = &pc.Cards[slotCards[static_cast<size_t>(s)]];
   }
   const OverlapGraph overlaps = FindOverlaps(controls, player);
