@@ -82,8 +82,12 @@ void CollectSpells(Game& game, int player, PeopleCharge charge) {
   }
 
   rows.WriteSorted(pc.CastList);
-  for (int card = 1; card <= kCardCount; ++card)
-    if (pc.CardState(card) == 1) pc.CardState(card) = -1;
+  // Held cards become cast ones: a choice per card, not a branch, since
+  // which are held cannot be foretold.
+  for (int card = 1; card <= kCardCount; ++card) {
+    const int16_t state = pc.CardState(card);
+    pc.CardState(card) = state == 1 ? int16_t{-1} : state;
+  }
 }
 
 }  // namespace qm

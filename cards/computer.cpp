@@ -82,11 +82,15 @@ class Grouping {
       byKey[keys[t]] |= static_cast<uint16_t>(1u << t);
       placed |= static_cast<unsigned>(hand_[t].Placed) << t;
     }
-    for (size_t t = 0; t < 12; ++t) {
-      if ((placed >> t & 1u) != 0) continue;
+    // Only the cards still free at their turn: those joined on the way
+    // leave the set with the chain they join.
+    for (unsigned free = ~placed & 0xFFFu; free != 0;) {
+      const auto t = static_cast<size_t>(std::countr_zero(free));
+      free &= free - 1;
       unsigned joining = byKey[keys[t]] & ~placed & ~(1u << t);
       if (joining == 0) continue;
       placed |= joining | 1u << t;
+      free &= ~joining;
       hand_[t].Placed = true;
       Put(hand_[t]);
       for (; joining != 0; joining &= joining - 1) {
