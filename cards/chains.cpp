@@ -138,8 +138,12 @@ void FindChains(Game& game, int player) {
   // many cards are held costs no branch.
   uint64_t held = HeldCards(pc.CardState);
   ShortCell* hand = &pc.Hand(1);  // slots 1..12 lie side by side
-  SlotCards slotCards{};
-  HandCards controls{};
+  // Entries 1..12 are written below: not cleared first, since a short block
+  // fill costs more than the writes.
+  SlotCards slotCards;
+  HandCards controls;
+  slotCards[0] = 0;
+  controls[0] = nullptr;
   for (int s = 1; s <= kSlots; ++s, held &= held - 1) {
     const ShortCell cell = held != 0 ? ShortCell(std::countr_zero(held)) : hand[s - 1];
     hand[s - 1] = cell;
