@@ -59,6 +59,10 @@ SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int 
   std::array<SlotSet, kSlots> untried{};  // by depth
   size_t depth = 0;
   length = 0;
+  // A slot's overlaps go on the stack only if some are still open, and a
+  // level whose last slot was taken leaves it at once, both without a branch:
+  // returning from a card with nothing left to try cannot be foretold. A
+  // level emptied later by the walk is still left by the test below.
   const auto take = [&](int slot) {
     collecting |= SlotBit(slot);
     column[length] = slot;
@@ -67,7 +71,9 @@ SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int 
     packed[static_cast<size_t>(length >> 2)] |= uint64_t{static_cast<uint16_t>(card)}
                                                 << (16 * (length & 3));
     ++length;
-    untried[depth++] = overlaps[static_cast<size_t>(slot)];
+    const SlotSet next = overlaps[static_cast<size_t>(slot)];
+    untried[depth] = next;
+    depth += static_cast<size_t>((next & ~collecting) != 0);
   };
   take(head);
   while (depth > 0) {
@@ -77,7 +83,9 @@ SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int 
       --depth;
       continue;
     }
-    untried[depth - 1] = static_cast<SlotSet>(open & (open - 1));
+    const auto rest = static_cast<SlotSet>(open & (open - 1));
+    untried[depth - 1] = rest;
+    depth -= static_cast<size_t>(rest == 0);
     take(std::countr_zero(open));
   }
   return collecting;
