@@ -51,16 +51,24 @@ struct Rects {
   using Side = std::array<Coords, kGroups>;
   Side Left, Top, Right, Bottom;  // every lane is set before it is read
 
-  // Every lane, from the cards of slots 1..12.
-  void Read(const HandCards& cards) {
+  // Every lane, from the cards of slots 1..12; returns the slots whose
+  // rectangle is not the one they had in `last`, found as they are read.
+  SlotSet Read(const HandCards& cards, const Rects& last) {
+    unsigned changed = 0;
     for (size_t g = 0; g < kGroups; ++g) {
       const Control& a = *cards[2 * g + 1];
       const Control& b = *cards[2 * g + 2];
-      Left[g] = Coords{a.Left, b.Left};
-      Top[g] = Coords{a.Top, b.Top};
-      Right[g] = Left[g] + Coords{a.Width, b.Width};
-      Bottom[g] = Top[g] + Coords{a.Height, b.Height};
+      const Coords l = Coords{a.Left, b.Left}, t = Coords{a.Top, b.Top};
+      const Coords r = l + Coords{a.Width, b.Width}, btm = t + Coords{a.Height, b.Height};
+      Left[g] = l;
+      Top[g] = t;
+      Right[g] = r;
+      Bottom[g] = btm;
+      changed |= LaneBits(Or(Or(Unequal(l, last.Left[g]), Unequal(t, last.Top[g])),
+                             Or(Unequal(r, last.Right[g]), Unequal(btm, last.Bottom[g]))))
+                 << (2 * g + 1);
     }
+    return static_cast<SlotSet>(changed);
   }
   static Coords Both(const Side& side, int slot) {
     return Coords{} + side[static_cast<size_t>((slot - 1) / 2)][(slot - 1) % 2];
@@ -108,13 +116,6 @@ struct Rects {
     const auto others = static_cast<SlotSet>(~SlotBit(j));
     return {static_cast<SlotSet>(inside & others), static_cast<SlotSet>(holding & others)};
   }
-  // The slots whose rectangle is not the one they had in `last`.
-  SlotSet ChangedSince(const Rects& last) const {
-    return Slots([&](size_t g) {
-      return Or(Or(Unequal(Left[g], last.Left[g]), Unequal(Top[g], last.Top[g])),
-                Or(Unequal(Right[g], last.Right[g]), Unequal(Bottom[g], last.Bottom[g])));
-    });
-  }
 };
 
 // The graph last found per player and thread, with the rectangles it was
@@ -157,9 +158,8 @@ void SetColumn(OverlapGraph& graph, int j, SlotSet holders) {
 OverlapGraph FindOverlaps(const HandCards& cards, int player) {
   LastGraph& last = tLast[player == 1 ? 0 : 1];
   Rects& rects = last.Buffers[static_cast<size_t>(1 - last.From)];
-  rects.Read(cards);
-  const SlotSet moved =
-      last.Known ? rects.ChangedSince(last.Buffers[static_cast<size_t>(last.From)]) : kAllSlots;
+  const SlotSet changed = rects.Read(cards, last.Buffers[static_cast<size_t>(last.From)]);
+  const SlotSet moved = last.Known ? changed : kAllSlots;
   OverlapGraph graph{};
   const auto rest = static_cast<SlotSet>(moved & (moved - 1));
   if ((rest & (rest - 1)) != 0) {  // three or more moved: testing every pair costs less
