@@ -163,7 +163,7 @@ QRegion MovieView::Changed() const {
   return changed & rect();
 }
 
-void MovieView::PaintLayer(const QRegion& region, bool withBackdrop) {
+void MovieView::PaintLayer(const QRegion& region) {
   // The layer holds only the part being painted, and is made anew when it
   // is too small for it or far too large, as once a movie's opening is over.
   const QRect part = region.boundingRect();
@@ -185,12 +185,9 @@ void MovieView::PaintLayer(const QRegion& region, bool withBackdrop) {
     l.translate(-layerAt_);
     // A movie's own drawing is clipped to the part's bounds only: under a
     // clip of many rectangles every fill goes span by span, and what is
-    // drawn beside the region is never laid on the widget. A backdrop fills
-    // all it is given, so it is given the region alone.
-    if (withBackdrop) l.setClipRegion(region);
-    else l.setClipRect(part);
+    // drawn beside the region is never laid on the widget.
+    l.setClipRect(part);
     l.setRenderHint(QPainter::Antialiasing);
-    if (withBackdrop) spec_->backdrop(l, QRectF(rect()));
     l.setRenderHint(QPainter::TextAntialiasing);
     spec_->paint(l, QRectF(rect()), time_);
   });
@@ -228,14 +225,26 @@ void MovieView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const bool large = height() >= kSplitHeight;
   // While a large movie changes all over, its backdrop is kept and laid
-  // under each frame; once only parts of it move, each part's backdrop is
-  // drawn with the part and the whole is let go.
+  // under each frame; once only parts of it move, the whole is let go.
   qint64 area = 0;
   for (const QRect& r : e->region()) area += qint64(r.width()) * r.height();
   const bool partly = large && 2 * area < qint64(width()) * height();
   if (spec_->backdrop != nullptr && partly) {
+    // Once only parts of it move, each part's backdrop is drawn with the
+    // part, here and rectangle by rectangle: so few pixels cost less drawn
+    // at once than handed to the pool and laid on from a layer.
     backdrop_ = QPixmap();
-  } else if (spec_->backdrop != nullptr) {
+    layer_ = QImage();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (const QRect& r : e->region()) {
+      p.setClipRect(r);
+      spec_->backdrop(p, QRectF(rect()));
+      spec_->paint(p, QRectF(rect()), time_);
+    }
+    return;
+  }
+  if (spec_->backdrop != nullptr) {
     const qreal dpr = devicePixelRatioF();
     if (backdrop_.deviceIndependentSize() != QSizeF(size()) || backdrop_.devicePixelRatio() != dpr) {
       backdrop_ = QPixmap(DevicePx(size(), dpr));
@@ -249,7 +258,7 @@ void MovieView::paintEvent(QPaintEvent* e) {
   }
   if (large && spec_->backdrop == nullptr && PaintStraight(p, e->region())) return;
   if (large) {
-    PaintLayer(e->region(), spec_->backdrop != nullptr && partly);
+    PaintLayer(e->region());
     DrawWithin(p, e->region(), layerAt_, layer_);
     return;
   }

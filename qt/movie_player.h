@@ -38,9 +38,8 @@ class MovieView : public QWidget, public ControlView {
   void UpdateTimer();
   // What the frame just stepped to changes on the widget.
   QRegion Changed() const;
-  // The movie's frame, within `region`, into layer_; over its backdrop
-  // where asked.
-  void PaintLayer(const QRegion& region, bool withBackdrop);
+  // The movie's frame, within `region`, into layer_.
+  void PaintLayer(const QRegion& region);
   // A movie with no backdrop, within `region`, straight into the image the
   // widget is painted into, where that is an image; false where it is not.
   bool PaintStraight(QPainter& p, const QRegion& region);

@@ -2,6 +2,8 @@
 // the screen exactly as a whole repaint draws them.
 #include <QScreen>
 
+#include <cmath>
+
 #include "qt/movie_player.h"
 #include "spells/movie_places.h"
 #include "window_fixture.h"
@@ -47,14 +49,15 @@ class RepaintTest : public WindowTest {
 struct PlayedCase {
   const char* name;
   const char* file;  // empty: the intro as it starts
-  int seconds;       // played before the look
+  double seconds;    // played before the look
   bool sentOff;      // the march's button pressed first
   const MoviePlace* place = nullptr;  // where a spell movie plays; null: over player 1's kingdom
 };
 
 TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrameDraws) {
   const PlayedCase cases[] = {
-      {"the intro, once only its prompt and glint move", "", 4, false},
+      {"the intro as its subtitle fades in, the fan just open", "", 2.32, false},
+      {"the intro, once only its prompt and glint move", "", 1.68, false},  // 4 s in
       {"the intro with its glint gone off the title", "", 1, false},          // 5 s in
       {"the intro with its glint in the middle of the title", "", 2, false},  // 7 s in
       {"the march beside its figures", "march.swf", 2, false},
@@ -93,7 +96,7 @@ TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrame
       auto* view = WidgetOf<MovieView>(movie);
       QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() * 7 / 10));
     }
-    Play(movie, c.seconds * movies::kFramesPerSecond);
+    Play(movie, static_cast<int>(std::lround(c.seconds * movies::kFramesPerSecond)));
     const QImage shown = OnScreen(), whole = Whole();
     EXPECT_LT(Differing(shown, whole), 40);
     if (HasFailure()) shown.save(QStringLiteral(QUILLMERE_SHOT_DIR "/repaint_on_screen.png"));
