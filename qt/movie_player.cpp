@@ -46,6 +46,26 @@ void ClearWithin(QImage& layer, const QRegion& region, QPoint at) {
   }
 }
 
+// Joins each two boxes that cover no more together than apart: a region of
+// fewer, larger rectangles costs less to build and to paint within, every
+// stroke and fill in it clipped span by span.
+void MergeCrowded(std::vector<QRect>& boxes) {
+  auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const QRect both = boxes[i] | boxes[j];
+        if (area(both) > area(boxes[i]) + area(boxes[j])) continue;
+        boxes[i] = both;
+        boxes[j] = boxes.back();
+        boxes.pop_back();
+        merged = true;
+        j = i;  // the grown box may now take in those already passed
+      }
+  }
+}
+
 // Below this height a movie's fills are too small to be split.
 constexpr int kSplitHeight = 128;
 
@@ -200,9 +220,13 @@ void MovieView::Send(const char* command) {
 QRegion MovieView::Changed() const {
   const std::span<const QRectF> parts = spec_->changes ? spec_->changes(time_) : std::span<const QRectF>();
   if (parts.empty()) return rect();
-  QRegion changed;
+  std::vector<QRect> boxes;
+  boxes.reserve(parts.size());
   for (const QRectF& f : parts)
-    changed += QRectF(f.x() * width(), f.y() * height(), f.width() * width(), f.height() * height()).toAlignedRect();
+    boxes.push_back(QRectF(f.x() * width(), f.y() * height(), f.width() * width(), f.height() * height()).toAlignedRect());
+  MergeCrowded(boxes);
+  QRegion changed;
+  for (const QRect& box : boxes) changed += box;
   return changed & rect();
 }
 
