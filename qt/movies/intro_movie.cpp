@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "qt/art/card_face.h"
 #include "qt/art/type_faces.h"
@@ -32,11 +34,25 @@ void Stars(QPainter& p) {
     const double phase = (h % 628) / 100.0;
     const double glow = 0.55 + 0.45 * std::sin(phase);
     const double size = 0.6 + (h % 3) * 0.45;
-    // Most frames draw a strip of the sky only.
+    // Most skies drawn are a strip of it only.
     if (!kit::Exposed(p, QRectF(x - size - 1, y - size - 1, 2 * size + 2, 2 * size + 2))) continue;
     p.setBrush(QColor(255, 250, 230, static_cast<int>(90 + 150 * glow)));
     p.drawEllipse(QPointF(x, y), size, size);
   }
+}
+
+// The night sky, in design pixels.
+void Sky(QPainter& p) {
+  QLinearGradient sky(0, 0, 0, kH);
+  sky.setColorAt(0, QColor(8, 10, 34));
+  sky.setColorAt(0.6, QColor(36, 24, 70));
+  sky.setColorAt(1, QColor(70, 40, 60));
+  p.fillRect(QRectF(0, 0, kW, kH), sky);
+  QRadialGradient moon(QPointF(kW / 2, 300), 330);
+  moon.setColorAt(0, QColor(255, 210, 140, 70));
+  moon.setColorAt(1, QColor(255, 210, 140, 0));
+  p.fillRect(QRectF(0, 0, kW, kH), moon);
+  Stars(p);
 }
 
 // One card of each element at its highest points, for the fan.
@@ -69,36 +85,47 @@ Words DrawWords(const QFont& font, const QRectF& box, const QString& text, QColo
   return w;
 }
 
-// Pictures drawn once at the screen's scale and then only moved about.
+// Pictures drawn once at the screen's scale and then only moved about, each
+// made when it first shows.
 struct Cache {
   double scale = 0;
   std::array<QImage, 6> cards;
   QImage title;
-  QImage glinted;    // the title with its glint, redrawn while the glint crosses it
-  QRect glintStrip;  // where the glint lay on it, in its pixels
+  QRectF titleRect;                 // design pixels
+  QImage shine;                     // the strip of the title the glint lies on, glinted
+  std::vector<uint8_t> shineAlpha;  // the glint's strength down each column of that strip
   QRectF promptRect; // design pixels
   Words prompt, subtitle;
-  QRectF titleRect;  // design pixels
   QImage fan;        // the open fan
   QRectF fanRect;    // design pixels
+  // The sky under the title and the prompt, once only they are repainted;
+  // made for one scale and one offset from whole pixels of the screen.
+  QImage sky;
+  QRect skyPx;  // where it lies, in pixels of the screen less the painter's offset
+  QSizeF skyScale;
+  QPointF skyShift;
 };
 Cache held;
 
 Cache& Cached(double scale) {
-  if (held.scale == scale) return held;
-  held.scale = scale;
-  held.fan = QImage();
-  held.cards = {};
+  if (held.scale != scale) {
+    held = Cache();
+    held.scale = scale;
+  }
+  return held;
+}
 
+void MakeTitle(Cache& c) {
+  if (!c.title.isNull()) return;
   QPainterPath title;
   title.addText(0, 0, art::SerifFont(92), QStringLiteral("Quillmere"));
   const QRectF b = title.boundingRect().adjusted(-6, -6, 6, 6);
-  held.titleRect = b.translated(kW / 2 - b.center().x(), 150);  // baseline at 150
-  held.title = QImage((b.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-  held.title.fill(Qt::transparent);
-  QPainter t(&held.title);
+  c.titleRect = b.translated(kW / 2 - b.center().x(), 150);  // baseline at 150
+  c.title = QImage((b.size() * c.scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+  c.title.fill(Qt::transparent);
+  QPainter t(&c.title);
   t.setRenderHint(QPainter::Antialiasing);
-  t.scale(scale, scale);
+  t.scale(c.scale, c.scale);
   t.translate(-b.topLeft());
   t.setPen(QPen(QColor(40, 20, 0, 180), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   t.drawPath(title);
@@ -109,14 +136,21 @@ Cache& Cached(double scale) {
   t.setPen(QPen(QColor(90, 50, 0), 1.5));
   t.setBrush(gold);
   t.drawPath(title);
-  held.glinted = held.title;
-  held.glintStrip = QRect();
-  held.promptRect = QFontMetricsF(art::SansFont(20, true))
-                        .boundingRect(kPromptBox, Qt::AlignCenter, kPrompt)
-                        .adjusted(-8, -4, 8, 4);
-  held.prompt = DrawWords(art::SansFont(20, true), kPromptBox, kPrompt, QColor(255, 236, 180), scale);
-  held.subtitle = DrawWords(art::SerifFont(19, false), kSubtitleBox, kSubtitle, QColor(220, 226, 255), scale);
-  return held;
+}
+
+void MakePrompt(Cache& c) {
+  if (!c.prompt.image.isNull()) return;
+  c.promptRect = QFontMetricsF(art::SansFont(20, true))
+                     .boundingRect(kPromptBox, Qt::AlignCenter, kPrompt)
+                     .adjusted(-8, -4, 8, 4);
+  c.prompt =
+      DrawWords(art::SansFont(20, true), kPromptBox, kPrompt, QColor(255, 236, 180), c.scale);
+}
+
+void MakeSubtitle(Cache& c) {
+  if (c.subtitle.image.isNull())
+    c.subtitle = DrawWords(art::SerifFont(19, false), kSubtitleBox, kSubtitle,
+                           QColor(220, 226, 255), c.scale);
 }
 
 constexpr double kFanSeconds = 2.2;  // the fan opens, then stays
@@ -167,10 +201,14 @@ void Fan(QPainter& p, Cache& cache, double seconds) {
     DrawFan(p, cache, seconds);
     return;
   }
-  if (cache.fan.isNull()) {
+  if (cache.fanRect.isEmpty()) {
     // On whole pixels of the screen, so that it lands on them unblurred.
-    cache.fanRect = QRectF(QTransform::fromScale(cache.scale, cache.scale).mapRect(OpenFanRect()).toAlignedRect());
-    cache.fanRect = QRectF(cache.fanRect.topLeft() / cache.scale, cache.fanRect.size() / cache.scale);
+    const QRect px =
+        QTransform::fromScale(cache.scale, cache.scale).mapRect(OpenFanRect()).toAlignedRect();
+    cache.fanRect = QRectF(QPointF(px.topLeft()) / cache.scale, QSizeF(px.size()) / cache.scale);
+  }
+  if (!kit::Exposed(p, cache.fanRect)) return;
+  if (cache.fan.isNull()) {
     cache.fan = QImage((cache.fanRect.size() * cache.scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     cache.fan.fill(Qt::transparent);
     MakeCards(cache);
@@ -184,7 +222,7 @@ void Fan(QPainter& p, Cache& cache, double seconds) {
     // The open fan is all that is drawn of the cards from now on.
     cache.cards = {};
   }
-  if (kit::Exposed(p, cache.fanRect)) kit::DrawOnScreenPixels(p, cache.fanRect, cache.fan);
+  kit::DrawOnScreenPixels(p, cache.fanRect, cache.fan);
 }
 
 // Where the glint stands across the title (0..1 its width), and its width.
@@ -198,46 +236,162 @@ QRect GlintStrip(const QImage& title, double seconds) {
   return QRectF(w * at - 1, 0, w * kGlintWidth + 2, title.height()).toAlignedRect() & title.rect();
 }
 
-void Title(QPainter& p, Cache& cache, double seconds) {
-  const double in = Ease(seconds / 1.6);
-  // A glint crosses the letters now and then: only the strip it left and
-  // the strip it lies on are drawn afresh.
-  const QRect strip = GlintStrip(cache.title, seconds);
-  if (!cache.glintStrip.isEmpty() || !strip.isEmpty()) {
-    QPainter g(&cache.glinted);
-    g.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : {cache.glintStrip, strip})
-      if (!r.isEmpty()) g.drawImage(r.topLeft(), cache.title, r);
-    if (!strip.isEmpty()) {
-      const double w = cache.title.width(), at = GlintAt(seconds);
-      g.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-      QLinearGradient shine(w * at, 0, w * (at + kGlintWidth), 0);
-      shine.setColorAt(0, QColor(255, 255, 255, 0));
-      shine.setColorAt(0.5, QColor(255, 255, 255, 150));
-      shine.setColorAt(1, QColor(255, 255, 255, 0));
-      g.fillRect(strip, shine);
-    }
-    cache.glintStrip = strip;
-  }
-  p.setOpacity(in);
-  const QRectF title = cache.titleRect.translated(0, -30 * (1 - in));
-  if (kit::Exposed(p, title)) kit::DrawOnScreenPixels(p, title, cache.glinted);
+// x * a + y * b, each channel of the two premultiplied pixels over 255,
+// rounded; two channels at a time.
+uint32_t Blend255(uint32_t x, uint32_t a, uint32_t y, uint32_t b) {
+  uint32_t rb = (x & 0xff00ffu) * a + (y & 0xff00ffu) * b;
+  rb = ((rb + ((rb >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+  uint32_t ag = ((x >> 8) & 0xff00ffu) * a + ((y >> 8) & 0xff00ffu) * b;
+  ag = (ag + ((ag >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+  return ag | rb;
+}
 
-  // Only drawn where the frame is being drawn: it stands still once in.
-  if (kit::Exposed(p, cache.subtitle.rect)) {
-    p.setOpacity(Ease((seconds - 1.2) / 1.2));
-    kit::DrawOnScreenPixels(p, cache.subtitle.rect, cache.subtitle.image);
+// One row of the glinted strip: white of the column's strength laid atop
+// each pixel of the letters. Without branches, so that it is done four
+// pixels at a time.
+void ShineRow(const uint32_t* __restrict letters, uint32_t* __restrict to,
+              const uint8_t* __restrict strength, int n) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t d = letters[i], a = strength[i];
+    to[i] = Blend255(a * 0x01010101u, d >> 24, d, 255 - a);  // a of 0 leaves d as it is
+  }
+}
+
+// The title's strip under the glint, glinted, into cache.shine: a band of
+// white brightest in its middle, laid atop the letters only, as a white
+// gradient drawn there with CompositionMode_SourceAtop would lay it. Worked
+// out here for the strip alone, as the gradient fill costs many times more.
+void Shine(Cache& c, const QRect& strip, double seconds) {
+  if (c.shine.width() < strip.width() || c.shine.height() < strip.height())
+    c.shine = QImage(static_cast<int>(std::ceil(c.title.width() * kGlintWidth)) + 4,
+                     c.title.height(), QImage::Format_ARGB32_Premultiplied);
+  const double start = c.title.width() * GlintAt(seconds), span = c.title.width() * kGlintWidth;
+  c.shineAlpha.resize(static_cast<size_t>(strip.width()));
+  for (int i = 0; i < strip.width(); ++i) {
+    const double t = (strip.left() + i + 0.5 - start) / span;  // the gradient at the pixel's middle
+    c.shineAlpha[static_cast<size_t>(i)] =
+        t <= 0 || t >= 1 ? 0 : static_cast<uint8_t>(std::lround(150 * (1 - std::abs(2 * t - 1))));
+  }
+  const uchar* title = c.title.constBits();
+  uchar* shine = c.shine.bits();
+  for (int y = 0; y < strip.height(); ++y)
+    ShineRow(reinterpret_cast<const uint32_t*>(title + (strip.top() + y) * c.title.bytesPerLine()) +
+                 strip.left(),
+             reinterpret_cast<uint32_t*>(shine + y * c.shine.bytesPerLine()), c.shineAlpha.data(),
+             strip.width());
+}
+
+// Draws `part` (in the picture's pixels) of a picture laid over `at` as
+// kit::DrawOnScreenPixels lays it, taking its pixels from `from` at `fromAt`.
+void DrawPart(QPainter& p, const QRectF& at, QSize whole, const QRect& part, const QImage& from,
+              QPoint fromAt) {
+  if (part.isEmpty()) return;
+  const QTransform& m = p.worldTransform();
+  const QRectF onScreen = m.mapRect(at);
+  const QRectF source(fromAt, part.size());
+  if (m.type() > QTransform::TxScale || std::abs(onScreen.width() - whole.width()) > 1 ||
+      std::abs(onScreen.height() - whole.height()) > 1) {
+    const double kx = at.width() / whole.width(), ky = at.height() / whole.height();
+    return p.drawImage(QRectF(at.x() + part.x() * kx, at.y() + part.y() * ky, part.width() * kx,
+                              part.height() * ky),
+                       from, source);
+  }
+  p.save();
+  p.resetTransform();
+  p.drawImage(QPointF(std::round(onScreen.x()) + part.x(), std::round(onScreen.y()) + part.y()),
+              from, source);
+  p.restore();
+}
+
+// The title at `at`, with the glint where it lies now: the letters either
+// side of its strip as they are, the strip glinted.
+void DrawTitle(QPainter& p, Cache& c, const QRectF& at, double seconds) {
+  const QRect strip = GlintStrip(c.title, seconds);
+  if (strip.isEmpty()) return kit::DrawOnScreenPixels(p, at, c.title);
+  Shine(c, strip, seconds);
+  const QSize size = c.title.size();
+  DrawPart(p, at, size, QRect(0, 0, strip.left(), size.height()), c.title, {});
+  DrawPart(p, at, size, strip, c.shine, {});
+  const QRect right(strip.right() + 1, 0, size.width() - strip.right() - 1, size.height());
+  DrawPart(p, at, size, right, c.title, right.topLeft());
+}
+
+void Title(QPainter& p, Cache& cache, double seconds) {
+  // The title rises into view; before that nothing of it shows.
+  if (const double in = Ease(seconds / 1.6); in > 0) {
+    MakeTitle(cache);
+    p.setOpacity(in);
+    const QRectF title = cache.titleRect.translated(0, -30 * (1 - in));
+    if (kit::Exposed(p, title)) DrawTitle(p, cache, title, seconds);
+  }
+  // It stands still once in: only drawn where the frame is being drawn.
+  if (const double in = Ease((seconds - 1.2) / 1.2); in > 0) {
+    MakeSubtitle(cache);
+    if (kit::Exposed(p, cache.subtitle.rect)) {
+      p.setOpacity(in);
+      kit::DrawOnScreenPixels(p, cache.subtitle.rect, cache.subtitle.image);
+    }
   }
   p.setOpacity(1);
 }
 
-void Prompt(QPainter& p, const Cache& cache, double seconds) {
+void Prompt(QPainter& p, Cache& cache, double seconds) {
   if (seconds < 2.5) return;
+  MakePrompt(cache);
   // A gentle pulse: at its faintest the words still read on the night sky.
   const double pulse = 0.85 + 0.15 * std::sin((seconds - 2.5) * 3.5);
   p.setOpacity(Ease((seconds - 2.5) / 0.8) * pulse);
   kit::DrawOnScreenPixels(p, cache.prompt.rect, cache.prompt.image);
   p.setOpacity(1);
+}
+
+// Where the sky is kept once only the prompt and the glint are repainted:
+// under both, in design pixels; empty before they have shown.
+QRectF KeptSkyRect(const Cache& c) {
+  if (c.title.isNull() || c.prompt.image.isNull()) return {};
+  return (c.titleRect | c.promptRect).adjusted(-2, -2, 2, 2);
+}
+
+// Draws the sky from the kept picture of it where all that is being drawn
+// lies under the title and the prompt, as in every frame once they alone
+// change, making that picture the first time; false where the sky must be
+// drawn afresh. The picture is made for the painter's scale and its offset
+// from whole pixels, so that it matches the sky drawn afresh pixel for pixel.
+bool KeptSky(QPainter& p, Cache& c) {
+  const QRectF box = KeptSkyRect(c);
+  const QTransform& m = p.worldTransform();
+  if (box.isEmpty() || !p.hasClipping() || m.type() > QTransform::TxScale ||
+      p.device() == nullptr || !box.contains(p.clipBoundingRect()))
+    return false;
+  const double ratio = p.device()->devicePixelRatio();
+  const QSizeF scale(m.m11() * ratio, m.m22() * ratio);
+  const QPointF origin(m.dx() * ratio, m.dy() * ratio);
+  const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
+  const QPointF shift = origin - whole;
+  if (c.sky.isNull() || c.skyScale != scale || c.skyShift != shift) {
+    c.skyScale = scale;
+    c.skyShift = shift;
+    const QTransform onScreen =
+        QTransform::fromTranslate(shift.x(), shift.y()).scale(scale.width(), scale.height());
+    c.skyPx = onScreen.mapRect(box).toAlignedRect();
+    c.sky = QImage(c.skyPx.size(), QImage::Format_RGB32);
+    QPainter k(&c.sky);
+    k.setRenderHint(QPainter::Antialiasing);
+    k.translate(-c.skyPx.topLeft());
+    k.setTransform(onScreen, true);
+    k.setClipRect(box);
+    Sky(k);
+    k.end();
+    c.sky.setDevicePixelRatio(ratio);  // laid on the screen pixel for pixel
+  }
+  // Frames now draw the title and the prompt only: the open fan is let go,
+  // to be drawn afresh should a whole frame be asked for (the window uncovered).
+  c.fan = QImage();
+  p.save();
+  p.resetTransform();
+  p.drawImage((QPointF(c.skyPx.topLeft()) + whole) / ratio, c.sky);
+  p.restore();
+  return true;
 }
 
 }  // namespace
@@ -246,16 +400,7 @@ void PaintIntroBackdrop(QPainter& p, const QRectF& r) {
   p.save();
   p.translate(r.topLeft());
   p.scale(r.width() / kW, r.height() / kH);
-  QLinearGradient sky(0, 0, 0, kH);
-  sky.setColorAt(0, QColor(8, 10, 34));
-  sky.setColorAt(0.6, QColor(36, 24, 70));
-  sky.setColorAt(1, QColor(70, 40, 60));
-  p.fillRect(QRectF(0, 0, kW, kH), sky);
-  QRadialGradient moon(QPointF(kW / 2, 300), 330);
-  moon.setColorAt(0, QColor(255, 210, 140, 70));
-  moon.setColorAt(1, QColor(255, 210, 140, 0));
-  p.fillRect(QRectF(0, 0, kW, kH), moon);
-  Stars(p);
+  if (!KeptSky(p, held)) Sky(p);
   p.restore();
 }
 
@@ -263,7 +408,7 @@ std::span<const QRectF> IntroChanges(const MovieTime& t) {
   // Once the fan is open and the words are in, only the pulsing prompt and
   // the glint on the title move.
   const double s = t.Seconds(), before = t.Previous().Seconds();
-  if (held.scale == 0 || before < 2.5) return {};
+  if (held.title.isNull() || held.prompt.image.isNull() || before < 2.5) return {};
   static std::array<QRectF, 3> changes;
   auto share = [](const QRectF& d) { return kit::ShareOf(d, {kW, kH}); };
   size_t n = 0;

@@ -1,6 +1,8 @@
 // The march movie: a small army under its banner; the March button below
 // sends it off. It plays 49 x 57 pixels beside a figure frame that reaches
 // over its lowest 9, so it draws nothing there.
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "qt/art/type_faces.h"
@@ -16,8 +18,10 @@ constexpr double kButtonTop = 31, kButtonBottom = 47;  // the March button
 constexpr double kMarchSeconds = 3.0;  // sent off, the army marches this long
 constexpr double kRestRight = 43;      // the army at rest lies left of this
 
-void Soldier(QPainter& p, double x, double ground, double step) {
-  const double lift = std::abs(std::sin(step)) * 1.2;
+// A soldier standing at x, `stride` (-1 .. 1) into his step: one leg
+// forward, the other back, and lifted by as much either way.
+void Soldier(QPainter& p, double x, double ground, double stride) {
+  const double lift = std::abs(stride) * 1.2;
   p.setPen(QPen(QColor(60, 40, 20), 0.9));
   p.drawLine(QPointF(x + 3.2, ground - 17 - lift), QPointF(x + 3.2, ground - 3 - lift));  // spear
   p.setPen(Qt::NoPen);
@@ -33,9 +37,145 @@ void Soldier(QPainter& p, double x, double ground, double step) {
   p.setBrush(QColor(120, 120, 130));
   p.drawChord(QRectF(x - 2.2, ground - 15.6 - lift, 4.4, 4), 0, 180 * 16);  // helmet
   p.setPen(QPen(QColor(50, 30, 20), 1.1));
-  const double swing = std::sin(step) * 1.6;
+  const double swing = stride * 1.6;
   p.drawLine(QPointF(x - 1, ground - 4 - lift), QPointF(x - 1 - swing, ground));
   p.drawLine(QPointF(x + 1, ground - 4 - lift), QPointF(x + 1 + swing, ground));
+}
+
+void Sky(QPainter& p) {
+  QLinearGradient sky(0, 0, 0, kButtonTop);
+  sky.setColorAt(0, QColor(40, 60, 110));
+  sky.setColorAt(1, QColor(110, 140, 90));
+  p.fillRect(QRectF(0, 0, kW, kButtonTop), sky);
+  p.fillRect(QRectF(0, kButtonTop - 4, kW, 4), QColor(90, 120, 50));
+}
+
+// The banner's pole, beside the first soldier at x; it touches no soldier.
+void Pole(QPainter& p, double x) {
+  p.setPen(QPen(QColor(80, 60, 30), 0.9));
+  p.drawLine(QPointF(x - 4, kButtonTop - 2), QPointF(x - 4, 5));
+}
+
+// Its flag, `wave` (-1 .. 1) into its flutter, over the first soldier's spear.
+void Flag(QPainter& p, double x, double wave) {
+  QPolygonF flag;
+  flag << QPointF(x - 4, 5) << QPointF(x + 6, 6.5 + wave * 1.2) << QPointF(x - 4, 11);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(230, 190, 60));
+  p.drawPolygon(flag);
+}
+
+// Design pixels on the screen's pixels, `shift` off whole ones.
+QTransform OnScreen(QSizeF scale, QPointF shift) {
+  return QTransform::fromTranslate(shift.x(), shift.y()).scale(scale.width(), scale.height());
+}
+
+// A picture on the screen's pixels px, drawn by `draw` in design pixels.
+template <class Draw>
+QImage Picture(const QRect& px, QSizeF scale, QPointF shift, double ratio, Draw draw) {
+  QImage picture(px.size(), QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  QPainter k(&picture);
+  k.setRenderHint(QPainter::Antialiasing);
+  k.translate(-px.topLeft());
+  k.setTransform(OnScreen(scale, shift), true);
+  draw(k);
+  k.end();
+  picture.setDevicePixelRatio(ratio);  // laid on the screen pixel for pixel
+  return picture;
+}
+
+// The army at rest, marking time, drawn from pictures made once at the
+// screen's scale, so that a frame costs a few copies instead of some thirty
+// antialiased shapes: the sky with the pole, each soldier at each of kPoses
+// points of his stride, evenly spaced from one foot forward to the other,
+// and the flag likewise (a leg or the flag's tip then lies within about a
+// tenth of a pixel of where it would be drawn afresh).
+constexpr int kPoses = 25;
+// The pose of kPoses nearest to `at` (-1 .. 1), and back.
+size_t PoseOf(double at) { return static_cast<size_t>(std::lround((at + 1) / 2 * (kPoses - 1))); }
+double PoseAt(size_t pose) { return 2.0 * static_cast<double>(pose) / (kPoses - 1) - 1; }
+constexpr double kGround = kButtonTop - 2;
+constexpr double kRestX[] = {11, 23, 35};
+const QRectF kSoldierBox(-3.6, -21.7, 8.4,
+                         22.8);  // round a soldier's foot point, his stride and spear in it
+const QRectF kFlagBox(kRestX[0] - 4.5, 4.5, 11, 7.5);
+
+struct Kept {
+  QSizeF scale;   // the screen's pixels per design pixel, across and down
+  QPointF shift;  // the painter's offset from whole pixels of the screen
+  int used = 0;   // when last drawn from
+  QImage sky;
+  QRect skyPx;  // on the screen, less the whole pixels of the painter's offset
+  std::array<std::array<QImage, kPoses>, std::size(kRestX)> poses;  // made as first needed
+  std::array<QRect, std::size(kRestX)> posePx;  // each soldier's poses, on the screen as the sky
+  std::array<QImage, kPoses> flags;             // made as first needed
+  QRect flagPx;
+};
+// One for each march on the screen: their sizes may differ by a pixel.
+std::array<Kept, 2> kept;
+int drawn = 0;
+
+// The pictures for this scale and offset, made anew in place of the ones
+// drawn from longest ago where there are none.
+Kept& KeptFor(QSizeF scale, QPointF shift, double ratio) {
+  auto it = std::find_if(kept.begin(), kept.end(),
+                         [&](const Kept& k) { return k.scale == scale && k.shift == shift; });
+  if (it == kept.end()) {
+    it = std::min_element(kept.begin(), kept.end(),
+                          [](const Kept& a, const Kept& b) { return a.used < b.used; });
+    *it = Kept();
+    it->scale = scale;
+    it->shift = shift;
+    it->skyPx = OnScreen(scale, shift).mapRect(QRectF(0, 0, kW, kButtonTop)).toAlignedRect();
+    it->sky = Picture(it->skyPx, scale, shift, ratio, [](QPainter& k) {
+      Sky(k);
+      Pole(k, kRestX[0]);
+    });
+    for (size_t i = 0; i < std::size(kRestX); ++i)
+      it->posePx[i] = OnScreen(scale, shift)
+                          .mapRect(kSoldierBox.translated(kRestX[i], kGround))
+                          .toAlignedRect();
+    it->flagPx = OnScreen(scale, shift).mapRect(kFlagBox).toAlignedRect();
+  }
+  it->used = ++drawn;
+  return *it;
+}
+
+// Draws the army at rest from the kept pictures; false where the painter
+// turns or skews, so that it must be drawn afresh.
+bool AtRest(QPainter& p, double seconds) {
+  const QTransform m = p.worldTransform();
+  if (m.type() > QTransform::TxScale || p.device() == nullptr) return false;
+  const double ratio = p.device()->devicePixelRatio();
+  const QSizeF scale(m.m11() * ratio, m.m22() * ratio);
+  const QPointF origin(m.dx() * ratio, m.dy() * ratio);
+  const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
+  const QPointF shift = origin - whole;
+  Kept& k = KeptFor(scale, shift, ratio);
+  // Lays a picture made on the screen's pixels at px (less the painter's whole offset).
+  auto lay = [&](QPoint px, const QImage& picture) {
+    p.drawImage((QPointF(px) + whole) / ratio, picture);
+  };
+  p.save();
+  p.resetTransform();
+  lay(k.skyPx.topLeft(), k.sky);
+  for (size_t i = 0; i < std::size(kRestX); ++i) {
+    const size_t pose = PoseOf(std::sin(seconds * 4 + static_cast<double>(i) * 1.3));
+    QImage& image = k.poses[i][pose];
+    if (image.isNull())
+      image = Picture(k.posePx[i], scale, shift, ratio,
+                      [&](QPainter& q) { Soldier(q, kRestX[i], kGround, PoseAt(pose)); });
+    lay(k.posePx[i].topLeft(), image);
+  }
+  const size_t wave = PoseOf(std::sin(seconds * 6));
+  QImage& flag = k.flags[wave];
+  if (flag.isNull())
+    flag = Picture(k.flagPx, scale, shift, ratio,
+                   [&](QPainter& q) { Flag(q, kRestX[0], PoseAt(wave)); });
+  lay(k.flagPx.topLeft(), flag);
+  p.restore();
+  return true;
 }
 
 }  // namespace
@@ -55,38 +195,31 @@ std::span<const QRectF> MarchChanges(const MovieTime& t) {
   return kArmyAtRest;
 }
 
+void ReleaseMarch() { kept = {}; }
+
 void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.save();
   p.translate(r.topLeft());
   p.scale(r.width() / kW, r.height() / kH);
   p.setClipRect(QRectF(0, 0, kW, kButtonBottom), Qt::IntersectClip);
-  QLinearGradient sky(0, 0, 0, kButtonTop);
-  sky.setColorAt(0, QColor(40, 60, 110));
-  sky.setColorAt(1, QColor(110, 140, 90));
-  p.fillRect(QRectF(0, 0, kW, kButtonTop), sky);
-  p.fillRect(QRectF(0, kButtonTop - 4, kW, 4), QColor(90, 120, 50));
-
   // Sent off: the army marches across and round again; else it marks time.
   const double since = t.SinceAct();
   const bool marching = since >= 0 && since < kMarchSeconds;
   const double s = t.Seconds();
-  const double shift = marching ? std::fmod(since * 22, kW + 20) : 0;
-  const double step = s * (marching ? 9 : 4);
-  for (int i = 0; i < 3; ++i) {
-    double x = 11 + i * 12 + shift;
-    if (x > kW + 6) x -= kW + 20;
-    Soldier(p, x, kButtonTop - 2, step + i * 1.3);
+  if (marching || !AtRest(p, s)) {
+    Sky(p);
+    const double shift = marching ? std::fmod(since * 22, kW + 20) : 0;
+    const double step = s * (marching ? 9 : 4);
+    for (int i = 0; i < 3; ++i) {
+      double x = kRestX[i] + shift;
+      if (x > kW + 6) x -= kW + 20;
+      Soldier(p, x, kGround, std::sin(step + i * 1.3));
+    }
+    const double banner =
+        (kRestX[0] + shift > kW + 6) ? kRestX[0] + shift - kW - 20 : kRestX[0] + shift;
+    Pole(p, banner);
+    Flag(p, banner, std::sin(s * 6));
   }
-  // The banner flies over the first soldier.
-  const double bx = (11 + shift > kW + 6) ? 11 + shift - kW - 20 : 11 + shift;
-  p.setPen(QPen(QColor(80, 60, 30), 0.9));
-  p.drawLine(QPointF(bx - 4, kButtonTop - 2), QPointF(bx - 4, 5));
-  QPolygonF flag;
-  const double wave = std::sin(s * 6) * 1.2;
-  flag << QPointF(bx - 4, 5) << QPointF(bx + 6, 6.5 + wave) << QPointF(bx - 4, 11);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(230, 190, 60));
-  p.drawPolygon(flag);
 
   // The March button; it changes only as the march begins and ends.
   const QRectF button(1.5, kButtonTop + 1.5, kW - 3, kButtonBottom - kButtonTop - 2);

@@ -17,7 +17,7 @@ constexpr std::span<const MovieCue> kNoCues;
 // clang-format off
 constexpr std::array<MovieSpec, 29> kMovies{{
     {"intro.swf",           10 * kFramesPerSecond, PaintIntroBackdrop, PaintIntro, ClickedOnClick, kNoCues, IntroChanges, ReleaseIntro},
-    {"march.swf",           4 * kFramesPerSecond, nullptr, PaintMarch,          ClickMarch,     kNoCues, MarchChanges},
+    {"march.swf",           4 * kFramesPerSecond, nullptr, PaintMarch,          ClickMarch,     kNoCues, MarchChanges, ReleaseMarch},
     // Weather.
     {"wind 2.swf",          kSpellFrames,         nullptr, PaintBreeze,         ClickedOnClick, kNoCues},
     {"gale 1.swf",          kSpellFrames,         nullptr, PaintGale,           ClickedOnClick, kNoCues},

@@ -90,6 +90,7 @@ void ReleaseIntro();
 void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t);
 const char* ClickMarch(const MovieTime& t, QPointF pos);
 std::span<const QRectF> MarchChanges(const MovieTime& t);
+void ReleaseMarch();
 void PaintPlain(QPainter& p, const QRectF& r, const MovieTime& t);
 
 // Weather over a kingdom.

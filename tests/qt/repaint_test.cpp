@@ -55,13 +55,16 @@ struct PlayedCase {
 TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrameDraws) {
   const PlayedCase cases[] = {
       {"the intro, once only its prompt and glint move", "", 4, false},
+      {"the intro with its glint gone off the title", "", 1, false},          // 5 s in
+      {"the intro with its glint in the middle of the title", "", 2, false},  // 7 s in
       {"the march beside its figures", "march.swf", 2, false},
       {"the march sent off and back at rest", "march.swf", 5, true},
       {"a spell over a kingdom on the board", "eq 2.swf", 1, false},
       {"the earthquake once its cracks are grown", "eq 2.swf", 4, false},
       {"the earth tide's puffs of dust", "earth tide 3.swf", 2, false},
       {"rain, hair-thin streaks drawn all over each frame", "heavy rain 4.swf", 2, false},
-      {"the whirlwind as its funnel wanders and its offer passes on", "whirlwindsmall.swf", 3, false, &kOverBoard},
+      {"the whirlwind as its funnel wanders and its offer passes on", "whirlwindsmall.swf", 3,
+       false, &kOverBoard},
       {"the tornado, lightning and all", "whirlwind7.swf", 7, false, &kOverBoard},
   };
   Open();
