@@ -345,7 +345,11 @@ void MovieView::paintEvent(QPaintEvent* e) {
   // opaque; were it no longer still, the last picture of it stands in once.
   const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent) && spec_->backdrop == nullptr;
   QImage under = opaque ? beneath_ : QImage();
-  if (beneathStale_) TakeBeneath();
+  // Moved to a screen of another pixel ratio, the widget is painted anew
+  // without a sync.
+  if (beneathStale_ || (!beneath_.isNull() && (beneath_.devicePixelRatio() != devicePixelRatioF() ||
+                                              beneath_.deviceIndependentSize() != QSizeF(size()))))
+    TakeBeneath();
   if (opaque && !beneath_.isNull()) under = beneath_;
   QPainter p(this);
   const bool large = height() >= kSplitHeight;
