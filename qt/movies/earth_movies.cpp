@@ -154,23 +154,6 @@ const KeptCracks& GrownCracks(const QRectF& rim, double scale) {
   return k;
 }
 
-// The grown cracks laid on over `rim`, their inked parts only, pixel for
-// pixel where the painter only moves and scales them.
-void DrawGrownCracks(QPainter& p, const QRectF& rim) {
-  const KeptCracks& k = GrownCracks(rim, DeviceScale(p));
-  const QTransform& m = p.worldTransform();
-  const QRectF onScreen = m.mapRect(rim);
-  const QSizeF size = k.image.deviceIndependentSize();
-  if (m.type() > QTransform::TxScale || std::abs(onScreen.width() - size.width()) > 1 ||
-      std::abs(onScreen.height() - size.height()) > 1)
-    return DrawOnScreenPixels(p, rim, k.image);
-  p.save();
-  p.resetTransform();
-  const QPoint at(static_cast<int>(std::round(onScreen.x())), static_cast<int>(std::round(onScreen.y())));
-  for (const QRect& part : k.inked) p.drawImage(part.topLeft() + at, k.image, part);
-  p.restore();
-}
-
 // The ground's shake at second s; it is never more than kShake across.
 constexpr double kShake = 2.4;
 QPointF Shake(double s) {
@@ -269,7 +252,8 @@ void PaintEarthquake(QPainter& p, const QRectF& r, const MovieTime& t) {
     // Everything drawn here shakes with the ground.
     p.translate(Shake(s));
     if (s >= kCracksGrown) {
-      DrawGrownCracks(p, rim);
+      const KeptCracks& k = GrownCracks(rim, DeviceScale(p));
+      DrawOnScreenPixels(p, rim, k.image, k.inked);
     } else {
       QPainterPath land;
       land.addEllipse(rim);
