@@ -73,10 +73,11 @@ constexpr int kSplitHeight = 128;
 // keys' focus (a caret blinks).
 bool Moves(const QWidget& w) {
   if (w.hasFocus()) return true;
-  if (const auto* movie = qobject_cast<const MovieView*>(&w); movie != nullptr && movie->Running()) return true;
+  if (const auto* movie = qobject_cast<const MovieView*>(&w); movie != nullptr && movie->Running())
+    return true;
   for (const QObject* o : w.children())
-    if (const auto* child = qobject_cast<const QWidget*>(o); child != nullptr && !child->isWindow() &&
-                                                              child->isVisible() && Moves(*child))
+    if (const auto* child = qobject_cast<const QWidget*>(o);
+        child != nullptr && !child->isWindow() && child->isVisible() && Moves(*child))
       return true;
   return false;
 }
@@ -223,7 +224,9 @@ QRegion MovieView::Changed() const {
   std::vector<QRect> boxes;
   boxes.reserve(parts.size());
   for (const QRectF& f : parts)
-    boxes.push_back(QRectF(f.x() * width(), f.y() * height(), f.width() * width(), f.height() * height()).toAlignedRect());
+    boxes.push_back(
+        QRectF(f.x() * width(), f.y() * height(), f.width() * width(), f.height() * height())
+            .toAlignedRect());
   MergeCrowded(boxes);
   QRegion changed;
   for (const QRect& box : boxes) changed += box;
@@ -274,7 +277,8 @@ void MovieView::TakeBeneath() {
   for (QObject* o : still ? under->children() : QObjectList()) {
     if (o == this) break;
     auto* w = qobject_cast<QWidget*>(o);
-    if (w == nullptr || w->isWindow() || !w->isVisible() || !w->geometry().intersects(geometry())) continue;
+    if (w == nullptr || w->isWindow() || !w->isVisible() || !w->geometry().intersects(geometry()))
+      continue;
     if (Moves(*w)) still = false;
     below.push_back(w);
   }
@@ -294,14 +298,18 @@ void MovieView::TakeBeneath() {
   for (QWidget* w : below) {
     const QRegion part = QRegion(geometry().translated(-w->pos())) & w->rect();
     // A control with no background of its own shows what lies under it.
-    const QWidget::RenderFlags own = w->autoFillBackground() ? QWidget::DrawWindowBackground : QWidget::RenderFlags();
-    w->render(&taken, part.boundingRect().topLeft() + w->pos() - pos(), part, own | QWidget::DrawChildren);
+    const QWidget::RenderFlags own =
+        w->autoFillBackground() ? QWidget::DrawWindowBackground : QWidget::RenderFlags();
+    w->render(&taken, part.boundingRect().topLeft() + w->pos() - pos(), part,
+              own | QWidget::DrawChildren);
   }
   if (!beneath_.isNull() && beneath_.size() == taken.size()) {
     // Only where it changed need the movie be painted anew.
-    const QImage same = beneath_.format() == taken.format() ? beneath_ : beneath_.convertToFormat(taken.format());
+    const QImage same =
+        beneath_.format() == taken.format() ? beneath_ : beneath_.convertToFormat(taken.format());
     const auto [first, last] = DifferingRows(same, taken);
-    if (first >= 0) update(QRectF(0, first / dpr, width(), (last - first + 1) / dpr).toAlignedRect());
+    if (first >= 0)
+      update(QRectF(0, first / dpr, width(), (last - first + 1) / dpr).toAlignedRect());
   } else if (!beneath_.isNull()) {
     update();
   }
@@ -327,10 +335,12 @@ bool MovieView::PaintStraight(QPainter& p, const QRegion& region, QImage& beneat
   // the whole frame: a movie may replace its own clip or drop it.
   const QRegion clip = engine->systemClip().isEmpty() ? toDevice.map(region) : engine->systemClip();
   same.paintEngine()->setSystemClip(clip);
-  if (!beneath.isNull() && beneath.format() != same.format()) beneath = beneath.convertToFormat(same.format());
+  if (!beneath.isNull() && beneath.format() != same.format())
+    beneath = beneath.convertToFormat(same.format());
   p.end();
   DrawOnPoolThread([&] {
-    if (!beneath.isNull()) CopyWithin(same, clip & toDevice.map(region), beneath, toDevice.map(QPoint(0, 0)));
+    if (!beneath.isNull())
+      CopyWithin(same, clip & toDevice.map(region), beneath, toDevice.map(QPoint(0, 0)));
     QPainter l(&same);
     l.setWorldTransform(toDevice);
     l.setRenderHint(QPainter::Antialiasing);
@@ -348,7 +358,7 @@ void MovieView::paintEvent(QPaintEvent* e) {
   // Moved to a screen of another pixel ratio, the widget is painted anew
   // without a sync.
   if (beneathStale_ || (!beneath_.isNull() && (beneath_.devicePixelRatio() != devicePixelRatioF() ||
-                                              beneath_.deviceIndependentSize() != QSizeF(size()))))
+                                               beneath_.deviceIndependentSize() != QSizeF(size()))))
     TakeBeneath();
   if (opaque && !beneath_.isNull()) under = beneath_;
   QPainter p(this);

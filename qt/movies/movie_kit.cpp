@@ -59,7 +59,8 @@ QRectF IslandRim(const MovieTime& t, QSizeF design) {
   return {c.x() - rx, c.y() - ry, 2 * rx, 2 * ry};
 }
 
-void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture, std::span<const QRect> parts) {
+void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture,
+                        std::span<const QRect> parts) {
   const QTransform& m = p.worldTransform();
   const QRectF onScreen = m.mapRect(at);
   const QSizeF size = picture.deviceIndependentSize();
@@ -68,7 +69,8 @@ void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture, st
     return p.drawImage(at, picture);
   p.save();
   p.resetTransform();
-  const QPoint corner(static_cast<int>(std::round(onScreen.x())), static_cast<int>(std::round(onScreen.y())));
+  const QPoint corner(static_cast<int>(std::round(onScreen.x())),
+                      static_cast<int>(std::round(onScreen.y())));
   if (parts.empty()) p.drawImage(corner, picture);
   for (const QRect& part : parts) p.drawImage(corner + part.topLeft(), picture, part);
   p.restore();

@@ -68,7 +68,8 @@ inline bool Exposed(const QPainter& p, const QRectF& r) {
 // units): pixel for pixel where the painter only moves and scales, which is
 // a plain copy instead of a resampling; there, only the given parts of the
 // picture (in its pixels) where some are given, as the rest is clear.
-void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture, std::span<const QRect> parts = {});
+void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture,
+                        std::span<const QRect> parts = {});
 
 // The size of the window's captions in the units of a movie laid out in
 // `design` units over r: no word a movie writes is smaller.
