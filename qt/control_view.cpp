@@ -1,6 +1,7 @@
 #include "qt/control_view.h"
 
 #include "qt/art/type_faces.h"
+#include "qt/heap_trim.h"
 
 namespace qm {
 
@@ -37,6 +38,8 @@ void ControlView::Sync(const Scale& s) {
   }
   SyncContent(rescaled);
   if (!synced_ || control_.Visible != visible_) {
+    // A screen's worth put away: what it held goes back to the system.
+    if (synced_ && !control_.Visible && IsLarge(w->size())) TrimHeapSoon();
     w->setVisible(control_.Visible);
     visible_ = control_.Visible;
   }

@@ -8,6 +8,7 @@
 
 #include "qt/art/painted.h"
 #include "qt/art/type_faces.h"
+#include "qt/heap_trim.h"
 #include "qt/movie_player.h"
 #include "qt/pictures.h"
 #include "qt/region_blit.h"
@@ -119,8 +120,15 @@ void PictureView::Redraw() {
   QImage img = PictureOf(control_, scale_.factor * dpr, px);
   if (!img.isNull() && !control_.Picture.empty() && img.size() != px)  // a picture file fills its control
     img = img.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // A picture larger than its control is cut off at the control's edge:
+  // only what shows is kept.
+  if (!img.isNull() && (img.width() > px.width() || img.height() > px.height()))
+    img = img.copy(QRect(QPoint(0, 0), img.size().boundedTo(px)));
   opaquePicture_ = EveryPixelOpaque(img);
-  pixmap_ = img.isNull() ? QPixmap() : QPixmap::fromImage(std::move(img));
+  // A large picture with no clear pixel is kept at three bytes a pixel, not
+  // four: the same colours, a quarter less memory.
+  if (opaquePicture_ && IsLarge(img.size())) img = img.convertToFormat(QImage::Format_RGB888);
+  pixmap_ = img.isNull() ? QPixmap() : QPixmap::fromImage(std::move(img), Qt::NoFormatConversion);
   pixmap_.setDevicePixelRatio(dpr);
 }
 
@@ -153,12 +161,10 @@ void PictureView::paintEvent(QPaintEvent* e) {
 }
 
 void PictureView::hideEvent(QHideEvent* e) {
-  // A hidden panel's picture, drawn at the screen's size, is let go and
-  // drawn again when next shown; small ones (the cards) are kept, as they
-  // come and go all the time.
-  constexpr qint64 kLargeBytes = 512 * 1024;
+  // Hidden by the game, a picture is let go and drawn again when next shown:
+  // a panel's is drawn at the screen's size, and over a game every card and
+  // every panel is shown.
   if (e->spontaneous() || pixmap_.isNull()) return;
-  if (qint64(pixmap_.width()) * pixmap_.height() * 4 < kLargeBytes) return;
   pixmap_ = QPixmap();
   stale_ = true;
 }

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace qm {
 
 DragController::DragController(EventBridge& bridge, BoardView& board)
@@ -87,15 +89,8 @@ void DragController::LayOnTop(Control& card) {
   QWidget* w = board_.mirror().WidgetOf(card);
   if (w == nullptr || card.Parent == nullptr) return;
   const auto& kids = card.Parent->Children;
-  for (auto it = kids.begin(); it != kids.end(); ++it) {
-    if ((*it)->Name != card.Name) continue;
-    if (it == kids.begin()) {
-      w->raise();
-    } else if (QWidget* above = board_.mirror().WidgetOf(**(it - 1))) {
-      w->stackUnder(above);
-    }
-    return;
-  }
+  auto first = std::find_if(kids.begin(), kids.end(), [&](const Control* c) { return c->Name == card.Name; });
+  if (first != kids.end()) board_.mirror().StackUnderEarlier(w, *card.Parent, std::size_t(first - kids.begin()));
 }
 
 bool DragController::eventFilter(QObject*, QEvent* e) {

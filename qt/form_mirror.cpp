@@ -1,5 +1,7 @@
 #include "qt/form_mirror.h"
 
+#include <algorithm>
+
 #include "qt/control_widgets.h"
 
 namespace qm {
@@ -34,7 +36,7 @@ Control* FormMirror::ControlOf(const QWidget* w) const {
 void FormMirror::Sync() {
   if (syncing_) return;  // a widget's signal while we set it
   syncing_ = true;
-  SyncTree(game_.w.Form1, host_);
+  SyncTree(game_.w.Form1, host_, true);
   DropHiddenFocus();
   syncing_ = false;
 }
@@ -48,24 +50,67 @@ void FormMirror::DropHiddenFocus() {
   if (c != nullptr && !c->ShownOnScreen()) focused->clearFocus();
 }
 
-void FormMirror::SyncTree(Control& c, QWidget* parentWidget) {
+bool FormMirror::SyncTree(Control& c, QWidget* parentWidget, bool parentShown) {
   ControlView* view = ViewOf(c);
+  bool made = false;
   if (view == nullptr) {
-    view = MakeView(c, ctx_, parentWidget);
-    if (view == nullptr) return;  // the menus
-    views_[&c] = view;
-    byWidget_[view->widget()] = view;
+    // The members of a control array (the cards) are made together once
+    // their panel shows, before the player can lay any on another.
+    if (!parentShown || (!c.Visible && c.Index < 0)) return false;
+    view = Make(c, parentWidget);
+    if (view == nullptr) return false;  // the menus
+    made = true;
   }
   view->Sync(scale_);
-  for (Control* child : c.Children) SyncTree(*child, view->widget());
+  const bool shown = parentShown && c.Visible;
+  for (Control* child : c.Children)
+    if (SyncTree(*child, view->widget(), shown)) StackMade(*child);
+  Restack(c);
+  return made;
+}
 
-  std::vector<Control*>& applied = stacked_[&c];
-  if (applied != c.Children) {
-    // Raise from the bottom up, so the first child ends on top.
-    for (auto it = c.Children.rbegin(); it != c.Children.rend(); ++it)
-      if (QWidget* w = WidgetOf(**it)) w->raise();
-    applied = c.Children;
+ControlView* FormMirror::Make(Control& c, QWidget* parentWidget) {
+  ControlView* view = MakeView(c, ctx_, parentWidget);
+  if (view == nullptr) return nullptr;
+  views_[&c] = view;
+  byWidget_[view->widget()] = view;
+  return view;
+}
+
+void FormMirror::StackUnderEarlier(QWidget* w, const Control& parent, std::size_t at) const {
+  for (std::size_t i = std::min(at, parent.Children.size()); i-- > 0;) {
+    if (QWidget* above = WidgetOf(*parent.Children[i])) {
+      w->stackUnder(above);
+      return;
+    }
   }
+  w->raise();
+}
+
+void FormMirror::StackMade(const Control& c) {
+  const std::vector<Control*>& kids = c.Parent->Children;
+  StackUnderEarlier(WidgetOf(c), *c.Parent, std::size_t(std::find(kids.begin(), kids.end(), &c) - kids.begin()));
+}
+
+void FormMirror::Restack(Control& c) {
+  std::vector<Control*>& applied = stacked_[&c];
+  if (applied == c.Children) return;
+  // Raise from the bottom up, so the first child ends on top.
+  for (auto it = c.Children.rbegin(); it != c.Children.rend(); ++it)
+    if (QWidget* w = WidgetOf(**it)) w->raise();
+  applied = c.Children;
+}
+
+QWidget* FormMirror::BuildWidgetOf(Control& c) {
+  if (ControlView* view = ViewOf(c)) return view->widget();
+  if (c.Parent == nullptr) return nullptr;  // Form1's is made with the mirror
+  QWidget* parentWidget = BuildWidgetOf(*c.Parent);
+  if (parentWidget == nullptr) return nullptr;
+  ControlView* view = Make(c, parentWidget);
+  if (view == nullptr) return nullptr;
+  view->Sync(scale_);
+  StackMade(c);
+  return view->widget();
 }
 
 }  // namespace qm

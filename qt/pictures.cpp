@@ -13,6 +13,10 @@ namespace qm {
 QImage LoadPictureFile(const std::string& path, QSize px) {
   static QHash<QByteArray, QImage> cache;
   const QByteArray key = QByteArray::fromStdString(path);
+  // A picture held by nothing but the cache (no card shows it any more) is
+  // let go: over a game every card is shown, and all of them kept would
+  // take several times the memory of the cards on the table.
+  cache.removeIf([&key](const auto& entry) { return entry.value().isDetached() && entry.key() != key; });
   auto it = cache.find(key);
   if (it == cache.end() || (px.isValid() && !it->isNull() && it->size() != px)) {
     QImage img;  // null when unreadable

@@ -15,8 +15,9 @@ namespace qm {
 QImage PictureOf(const Control& c, double factor, QSize onScreen = {});
 
 // The file's picture, null when it cannot be read. Given a size, the
-// picture comes at that size and is kept so, one per path: the card files
-// are written far larger than most screens show them.
+// picture comes at that size and is kept so, one per path, for as long as
+// something else holds it too: the card files are written far larger than
+// most screens show them.
 QImage LoadPictureFile(const std::string& path, QSize px = {});
 
 }  // namespace qm

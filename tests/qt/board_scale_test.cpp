@@ -54,11 +54,11 @@ TEST_F(BoardScaleTest, ScalesEvenlyAndCentresTheBoard) {
     EXPECT_LE(std::abs(board->x() * 2 + board->width() - c.view.width()), 1);
     EXPECT_LE(std::abs(board->y() * 2 + board->height() - c.view.height()), 1);
     // A control and its font follow the scale.
-    QWidget* spring = view.mirror().WidgetOf(game.w.Spring);
+    QWidget* spring = view.mirror().BuildWidgetOf(game.w.Spring);
     EXPECT_EQ(spring->geometry(), QRect(qRound(2040 * c.factor / 15), qRound(1680 * c.factor / 15),
                                         qRound((2040 + 6810) * c.factor / 15) - qRound(2040 * c.factor / 15),
                                         qRound((1680 + 4515) * c.factor / 15) - qRound(1680 * c.factor / 15)));
-    EXPECT_EQ(view.mirror().WidgetOf(game.w.Label4)->font().pixelSize(), qRound(18 * 20 * c.factor / 15));
+    EXPECT_EQ(view.mirror().BuildWidgetOf(game.w.Label4)->font().pixelSize(), qRound(18 * 20 * c.factor / 15));
   }
 }
 

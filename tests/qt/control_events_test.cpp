@@ -70,21 +70,38 @@ TEST_F(ControlEventsTest, LabelClickRaisesMouseDownThenClick) {
 }
 
 TEST_F(ControlEventsTest, WidgetsStackAsTheModelDoes) {
-  // Qt keeps siblings bottom first; the model lists them topmost first.
+  // Qt keeps siblings bottom first; the model lists them topmost first. A
+  // control's widget is made when it first shows: those made so far stack
+  // as the model lists their controls.
   auto check = [&](Control& parent) {
     std::vector<Control*> shown;
-    for (QObject* o : WidgetOf(parent)->children()) {
+    for (QObject* o : window.mirror().WidgetOf(parent)->children()) {
       Control* c = window.mirror().ControlOf(qobject_cast<QWidget*>(o));
       if (c != nullptr && c != &parent) shown.insert(shown.begin(), c);
     }
     std::vector<Control*> expected;
     for (Control* c : parent.Children)
-      if (c->Design.kind != ControlKind::Menu) expected.push_back(c);
+      if (window.mirror().WidgetOf(*c) != nullptr) expected.push_back(c);
     EXPECT_EQ(shown, expected) << parent.Name;
+    return shown.size();
   };
   check(w.Form1);
-  check(w.Deal1);  // with the 48 cards made at start-up
+  // What lies on a panel not shown yet has no widget until the panel shows.
+  for (Control* panel : {&w.Deal1, &w.Kingdom}) {
+    ASSERT_FALSE(panel->Children.empty());
+    EXPECT_EQ(window.mirror().WidgetOf(*panel->Children.back()), nullptr) << panel->Name;
+    panel->Visible = true;
+  }
+  window.SyncAll();
+  EXPECT_GT(check(w.Deal1), 48u);  // the 48 cards, made with their panel
   check(w.Kingdom);
+  // Controls first shown later, bottom first here, take their places.
+  for (Control* panel : {&w.Deal1, &w.Kingdom}) {
+    for (auto it = panel->Children.rbegin(); it != panel->Children.rend(); ++it) WidgetOf(**it);
+    std::size_t controls = 0;
+    for (Control* c : panel->Children) controls += c->Design.kind != ControlKind::Menu;
+    EXPECT_EQ(check(*panel), controls) << panel->Name;
+  }
 }
 
 TEST_F(ControlEventsTest, ChangesMadeByAHandlerShowWhenItReturns) {

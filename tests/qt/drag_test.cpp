@@ -81,6 +81,8 @@ TEST_F(DragTest, DroppedCardLiesOnTopOfTheOtherCardsButUnderTheButtons) {
   EXPECT_GT(stackIndex(w.Card[5]), stackIndex(w.Card[9]));
   EXPECT_LT(stackIndex(w.Card[5]), stackIndex(w.CastSpell));
   EXPECT_LT(stackIndex(w.Card[5]), stackIndex(w.Recast1));
+  // A button first shown after the drop (made then) leaves the cards as laid.
+  EXPECT_GT(stackIndex(w.Card[5]), stackIndex(w.Card[9]));
 }
 
 TEST_F(DragTest, CardReleasedOverItselfDropsOnItself) {

@@ -46,6 +46,19 @@ TEST_F(WindowTest, CardsShowTheirPictureFilesAtTheSizeShown) {
   EXPECT_EQ(LoadPictureFile(card.Picture).size(), art::kCardPx);
 }
 
+// A card's picture is kept at its size for as long as a card shows it, and
+// no longer: over a game every card is shown once.
+TEST(CardPictures, APictureNothingShowsAnyMoreIsLetGo) {
+  const std::string deck = QUILLMERE_APP_DIR "/deck/deck";
+  const QSize px = art::kCardPx;
+  const QImage held = LoadPictureFile(deck + "1.BMP", px);
+  LoadPictureFile(deck + "2.BMP", px);  // shown, then put away
+  LoadPictureFile(deck + "3.BMP", px);  // another card shown meanwhile
+  EXPECT_EQ(LoadPictureFile(deck + "1.BMP").size(), px);
+  // Let go, it is read from its file again, at the file's own size.
+  EXPECT_EQ(LoadPictureFile(deck + "2.BMP").size(), art::kCardFilePx);
+}
+
 struct MissingDeck : ::testing::Test {
   QTemporaryDir folder;  // a program folder without deck/
   QtPlatform platform{folder.path().toStdString()};

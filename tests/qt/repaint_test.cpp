@@ -3,6 +3,8 @@
 #include <QScreen>
 
 #include "qt/movie_player.h"
+#include "qt/pictures.h"
+#include "qt/scale.h"
 #include "spells/movie_places.h"
 #include "window_fixture.h"
 
@@ -28,6 +30,33 @@ class RepaintTest : public WindowTest {
   // What the screen shows of the window now, and what painting it whole shows.
   QImage OnScreen() { return window.screen()->grabWindow(window.winId()).toImage(); }
   QImage Whole() { return window.grab().toImage(); }
+
+  // Where no control lies on c (nor on its edge, where a bordered panel
+  // draws its line), how many pixels of `screen` were looked at, and how
+  // many differ from the picture c's painter draws.
+  struct PixelCount {
+    int seen = 0, wrong = 0;
+  };
+  PixelCount AgainstItsPainter(const QImage& screen, Control& c) {
+    QWidget* view = WidgetOf(c);
+    const qreal dpr = view->devicePixelRatioF();
+    const QImage painted = PictureOf(c, window.mirror().scale().factor * dpr, DevicePx(view->size(), dpr));
+    PixelCount n;
+    if (painted.isNull()) return n;
+    QRegion bare(view->rect().adjusted(1, 1, -1, -1));
+    for (QObject* o : view->children())
+      if (auto* child = qobject_cast<QWidget*>(o); child != nullptr && child->isVisible()) bare -= child->geometry();
+    const QPoint at = view->mapTo(&window, QPoint(0, 0));
+    for (const QRect& r : bare)
+      for (int y = r.top(); y <= r.bottom(); y += 3)
+        for (int x = r.left(); x <= r.right(); x += 3) {
+          const QPoint px = (QPointF(x, y) * dpr).toPoint();
+          if (!painted.rect().contains(px) || qAlpha(painted.pixel(px)) != 255) continue;  // the back shows
+          ++n.seen;
+          n.wrong += screen.pixel((QPointF(at + QPoint(x, y)) * dpr).toPoint()) != painted.pixel(px);
+        }
+    return n;
+  }
 
   // Plays `frames` frames by hand, each painted as the movie's clock would
   // have it painted: only what the frame changes.
@@ -166,19 +195,57 @@ TEST_F(RepaintTest, ASpellMovieShowsWhatLiesBeneathItAsItIs) {
   }
 }
 
+// Every large panel lets go of its picture while hidden (and keeps only the
+// part that shows, in a smaller format where it has no clear pixel): shown
+// again, the screen is as it first was, and where nothing lies on the panel
+// the player sees the picture exactly as its painter draws it.
 TEST_F(RepaintTest, APanelHiddenAndShownAgainShowsItsPictureAgain) {
+  Open();
+  for (Control* panel : {&w.MainMenu, &w.Deal1, &w.Kingdom, &w.Spring, &w.TradingPost, &w.SpyReport}) {
+    SCOPED_TRACE(panel->Name);
+    for (Control* c : w.Form1.Children) c->Visible = c->Design.kind == ControlKind::Menu;
+    w.intro.Visible = false;
+    panel->Visible = true;
+    window.SyncAll();
+    QTest::qWait(20);
+    const QImage first = OnScreen();
+    const PixelCount bare = AgainstItsPainter(first, *panel);
+    EXPECT_GT(bare.seen, 1000);
+    EXPECT_EQ(bare.wrong, 0);
+
+    panel->Visible = false;
+    window.SyncAll();
+    QTest::qWait(20);
+    EXPECT_GT(Differing(OnScreen(), first), 1000);  // it went
+    panel->Visible = true;
+    window.SyncAll();
+    QTest::qWait(20);
+    EXPECT_EQ(Differing(OnScreen(), first), 0);
+    EXPECT_EQ(Differing(OnScreen(), Whole()), 0);
+  }
+}
+
+// A card hidden lets go of its picture; shown again it shows it again.
+TEST_F(RepaintTest, ACardHiddenAndShownAgainShowsItsPictureAgain) {
   Open();
   w.intro.Visible = false;
   w.MainMenu.Visible = false;
-  w.Kingdom.Visible = true;
+  w.Deal1.Visible = true;
+  Control& card = w.Card[17];
+  card.Left = 3000;
+  card.Top = 2000;
+  card.Visible = true;
   window.SyncAll();
   QTest::qWait(20);
   const QImage first = OnScreen();
-  w.Kingdom.Visible = false;
+  const PixelCount shown = AgainstItsPainter(first, card);
+  EXPECT_GT(shown.seen, 300);
+  EXPECT_EQ(shown.wrong, 0);
+  card.Visible = false;
   window.SyncAll();
   QTest::qWait(20);
-  EXPECT_GT(Differing(OnScreen(), first), 1000);  // it went
-  w.Kingdom.Visible = true;
+  EXPECT_GT(Differing(OnScreen(), first), 300);  // it went
+  card.Visible = true;
   window.SyncAll();
   QTest::qWait(20);
   EXPECT_EQ(Differing(OnScreen(), first), 0);

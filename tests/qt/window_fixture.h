@@ -25,7 +25,7 @@ class WindowTest : public ::testing::Test {
 
   template <class T = QWidget>
   T* WidgetOf(Control& c) {
-    return dynamic_cast<T*>(window.mirror().WidgetOf(c));
+    return dynamic_cast<T*>(window.mirror().BuildWidgetOf(c));
   }
 
   // The window as the player sees it, once start-up is done.

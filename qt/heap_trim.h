@@ -1,0 +1,21 @@
+#pragma once
+// Gives the memory the window has let go of back to the system.
+#include <QSize>
+
+namespace qm {
+
+// A picture or widget of this many pixels or more is a screen's worth: its
+// memory is worth giving back once it is put away.
+inline bool IsLarge(QSize px) {
+  constexpr qint64 kLargeBytes = 256 * 1024;  // twice a card on a full-HD screen
+  return qint64(px.width()) * px.height() * 4 >= kLargeBytes;
+}
+
+// Shortly after a large part of the window has been put away (and the one
+// shown in its place painted), the allocator returns its free pages: the
+// pictures of one screen are freed among long-lived small blocks, and the
+// allocator would otherwise keep their pages for good. Calls made before
+// then are answered together.
+void TrimHeapSoon();
+
+}  // namespace qm
