@@ -46,8 +46,67 @@ void ClearWithin(QImage& layer, const QRegion& region, QPoint at) {
   }
 }
 
+// Joins each two boxes that cover no more together than apart: a region of
+// fewer, larger rectangles costs less to build and to paint within, every
+// stroke and fill in it clipped span by span.
+void MergeCrowded(std::vector<QRect>& boxes) {
+  auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const QRect both = boxes[i] | boxes[j];
+        if (area(both) > area(boxes[i]) + area(boxes[j])) continue;
+        boxes[i] = both;
+        boxes[j] = boxes.back();
+        boxes.pop_back();
+        merged = true;
+        j = i;  // the grown box may now take in those already passed
+      }
+  }
+}
+
 // Below this height a movie's fills are too small to be split.
 constexpr int kSplitHeight = 128;
+
+// Whether what w shows may change by itself: a movie playing in it, or the
+// keys' focus (a caret blinks).
+bool Moves(const QWidget& w) {
+  if (w.hasFocus()) return true;
+  if (const auto* movie = qobject_cast<const MovieView*>(&w); movie != nullptr && movie->Running())
+    return true;
+  for (const QObject* o : w.children())
+    if (const auto* child = qobject_cast<const QWidget*>(o);
+        child != nullptr && !child->isWindow() && child->isVisible() && Moves(*child))
+      return true;
+  return false;
+}
+
+// Copies the picture's pixels within clip (in the target's pixels) into
+// the target, the picture's top left lying at `at`; both of one format.
+void CopyWithin(QImage& target, const QRegion& clip, const QImage& picture, QPoint at) {
+  const int bytes = target.depth() / 8;
+  for (const QRect& r : clip) {
+    const QRect part = r & target.rect() & QRect(at, picture.size());
+    for (int y = part.top(); y <= part.bottom(); ++y)
+      std::memcpy(target.scanLine(y) + part.left() * bytes,
+                  picture.constScanLine(y - at.y()) + (part.left() - at.x()) * bytes,
+                  static_cast<size_t>(part.width()) * static_cast<size_t>(bytes));
+  }
+}
+
+// The first and last rows in which a and b (of one size and format) differ;
+// an empty pair when none do.
+std::pair<int, int> DifferingRows(const QImage& a, const QImage& b) {
+  const auto bytes = static_cast<size_t>(a.width()) * static_cast<size_t>(a.depth() / 8);
+  int first = -1, last = -2;
+  for (int y = 0; y < a.height(); ++y)
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), bytes) != 0) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  return {first, last};
+}
 
 // One clock for every playing movie: their frames come together, so the
 // window is painted and sent to the screen once a tick, not once a movie.
@@ -108,6 +167,8 @@ void MovieView::SyncContent(bool) {
   } else if (control_.FrameNum != written_) {
     Restart(control_.FrameNum);
   }
+  // Whatever changed in the window changed in a sync like this one.
+  beneathStale_ = true;
   playing_ = control_.Playing;
   time_.place = QRectF(control_.Left, control_.Top, control_.Width, control_.Height);
   time_.place = QRectF(time_.place.topLeft() / 15, time_.place.size() / 15);
@@ -135,6 +196,9 @@ void MovieView::hideEvent(QHideEvent* e) {
 void MovieView::Release() {
   backdrop_ = QPixmap();
   layer_ = QImage();
+  if (!beneath_.isNull()) setAttribute(Qt::WA_OpaquePaintEvent, false);
+  beneath_ = QImage();
+  beneathStale_ = true;
   if (spec_->release != nullptr) spec_->release();
 }
 
@@ -157,13 +221,19 @@ void MovieView::Send(const char* command) {
 QRegion MovieView::Changed() const {
   const std::span<const QRectF> parts = spec_->changes ? spec_->changes(time_) : std::span<const QRectF>();
   if (parts.empty()) return rect();
-  QRegion changed;
+  std::vector<QRect> boxes;
+  boxes.reserve(parts.size());
   for (const QRectF& f : parts)
-    changed += QRectF(f.x() * width(), f.y() * height(), f.width() * width(), f.height() * height()).toAlignedRect();
+    boxes.push_back(
+        QRectF(f.x() * width(), f.y() * height(), f.width() * width(), f.height() * height())
+            .toAlignedRect());
+  MergeCrowded(boxes);
+  QRegion changed;
+  for (const QRect& box : boxes) changed += box;
   return changed & rect();
 }
 
-void MovieView::PaintLayer(const QRegion& region, bool withBackdrop) {
+void MovieView::PaintLayer(const QRegion& region) {
   // The layer holds only the part being painted, and is made anew when it
   // is too small for it or far too large, as once a movie's opening is over.
   const QRect part = region.boundingRect();
@@ -185,18 +255,66 @@ void MovieView::PaintLayer(const QRegion& region, bool withBackdrop) {
     l.translate(-layerAt_);
     // A movie's own drawing is clipped to the part's bounds only: under a
     // clip of many rectangles every fill goes span by span, and what is
-    // drawn beside the region is never laid on the widget. A backdrop fills
-    // all it is given, so it is given the region alone.
-    if (withBackdrop) l.setClipRegion(region);
-    else l.setClipRect(part);
+    // drawn beside the region is never laid on the widget.
+    l.setClipRect(part);
     l.setRenderHint(QPainter::Antialiasing);
-    if (withBackdrop) spec_->backdrop(l, QRectF(rect()));
     l.setRenderHint(QPainter::TextAntialiasing);
     spec_->paint(l, QRectF(rect()), time_);
   });
 }
 
-bool MovieView::PaintStraight(QPainter& p, const QRegion& region) {
+void MovieView::TakeBeneath() {
+  beneathStale_ = false;
+  QWidget* under = parentWidget();
+  const qreal dpr = devicePixelRatioF();
+  bool still = spec_->backdrop == nullptr && height() >= kSplitHeight && under != nullptr &&
+               under->testAttribute(Qt::WA_OpaquePaintEvent);
+  // The controls below the movie on its panel, from the bottom up.
+  std::vector<QWidget*> below;
+  for (QObject* o : still ? under->children() : QObjectList()) {
+    if (o == this) break;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w == nullptr || w->isWindow() || !w->isVisible() || !w->geometry().intersects(geometry()))
+      continue;
+    if (Moves(*w)) still = false;
+    below.push_back(w);
+  }
+  if (!still) {
+    if (!beneath_.isNull()) {
+      // Painted see-through from the next frame on, all of it.
+      beneath_ = QImage();
+      setAttribute(Qt::WA_OpaquePaintEvent, false);
+      update();
+    }
+    return;
+  }
+  QImage taken(DevicePx(size(), dpr), QImage::Format_ARGB32_Premultiplied);
+  taken.setDevicePixelRatio(dpr);
+  taken.fill(Qt::transparent);
+  under->render(&taken, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+  for (QWidget* w : below) {
+    const QRegion part = QRegion(geometry().translated(-w->pos())) & w->rect();
+    // A control with no background of its own shows what lies under it.
+    const QWidget::RenderFlags own =
+        w->autoFillBackground() ? QWidget::DrawWindowBackground : QWidget::RenderFlags();
+    w->render(&taken, part.boundingRect().topLeft() + w->pos() - pos(), part,
+              own | QWidget::DrawChildren);
+  }
+  if (!beneath_.isNull() && beneath_.size() == taken.size()) {
+    // Only where it changed need the movie be painted anew.
+    const QImage same =
+        beneath_.format() == taken.format() ? beneath_ : beneath_.convertToFormat(taken.format());
+    const auto [first, last] = DifferingRows(same, taken);
+    if (first >= 0)
+      update(QRectF(0, first / dpr, width(), (last - first + 1) / dpr).toAlignedRect());
+  } else if (!beneath_.isNull()) {
+    update();
+  }
+  beneath_ = std::move(taken);
+  setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+bool MovieView::PaintStraight(QPainter& p, const QRegion& region, QImage& beneath) {
   // The window's own picture in memory, where the widget is painted: a
   // frame drawn there needs no layer to be cleared and laid on. The
   // widget's painter is done with first; it only waits meanwhile.
@@ -212,9 +330,14 @@ bool MovieView::PaintStraight(QPainter& p, const QRegion& region) {
   same.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
   // What the widget's painter may touch, in the image's pixels, holds for
   // the whole frame: a movie may replace its own clip or drop it.
-  same.paintEngine()->setSystemClip(engine->systemClip().isEmpty() ? toDevice.map(region) : engine->systemClip());
+  const QRegion clip = engine->systemClip().isEmpty() ? toDevice.map(region) : engine->systemClip();
+  same.paintEngine()->setSystemClip(clip);
+  if (!beneath.isNull() && beneath.format() != same.format())
+    beneath = beneath.convertToFormat(same.format());
   p.end();
   DrawOnPoolThread([&] {
+    if (!beneath.isNull())
+      CopyWithin(same, clip & toDevice.map(region), beneath, toDevice.map(QPoint(0, 0)));
     QPainter l(&same);
     l.setWorldTransform(toDevice);
     l.setRenderHint(QPainter::Antialiasing);
@@ -225,17 +348,39 @@ bool MovieView::PaintStraight(QPainter& p, const QRegion& region) {
 }
 
 void MovieView::paintEvent(QPaintEvent* e) {
+  // What lies beneath was left out of this paint where the movie was
+  // opaque; were it no longer still, the last picture of it stands in once.
+  const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent) && spec_->backdrop == nullptr;
+  QImage under = opaque ? beneath_ : QImage();
+  // Moved to a screen of another pixel ratio, the widget is painted anew
+  // without a sync.
+  if (beneathStale_ || (!beneath_.isNull() && (beneath_.devicePixelRatio() != devicePixelRatioF() ||
+                                               beneath_.deviceIndependentSize() != QSizeF(size()))))
+    TakeBeneath();
+  if (opaque && !beneath_.isNull()) under = beneath_;
   QPainter p(this);
   const bool large = height() >= kSplitHeight;
   // While a large movie changes all over, its backdrop is kept and laid
-  // under each frame; once only parts of it move, each part's backdrop is
-  // drawn with the part and the whole is let go.
+  // under each frame; once only parts of it move, the whole is let go.
   qint64 area = 0;
   for (const QRect& r : e->region()) area += qint64(r.width()) * r.height();
   const bool partly = large && 2 * area < qint64(width()) * height();
   if (spec_->backdrop != nullptr && partly) {
+    // Once only parts of it move, each part's backdrop is drawn with the
+    // part, here and rectangle by rectangle: so few pixels cost less drawn
+    // at once than handed to the pool and laid on from a layer.
     backdrop_ = QPixmap();
-  } else if (spec_->backdrop != nullptr) {
+    layer_ = QImage();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (const QRect& r : e->region()) {
+      p.setClipRect(r);
+      spec_->backdrop(p, QRectF(rect()));
+      spec_->paint(p, QRectF(rect()), time_);
+    }
+    return;
+  }
+  if (spec_->backdrop != nullptr) {
     const qreal dpr = devicePixelRatioF();
     if (backdrop_.deviceIndependentSize() != QSizeF(size()) || backdrop_.devicePixelRatio() != dpr) {
       backdrop_ = QPixmap(DevicePx(size(), dpr));
@@ -247,9 +392,14 @@ void MovieView::paintEvent(QPaintEvent* e) {
     }
     DrawWithin(p, e->region(), QPoint(0, 0), backdrop_);
   }
-  if (large && spec_->backdrop == nullptr && PaintStraight(p, e->region())) return;
+  if (large && spec_->backdrop == nullptr && PaintStraight(p, e->region(), under)) {
+    // Kept in the window's own format from then on.
+    if (!under.isNull() && beneath_.size() == under.size()) beneath_ = under;
+    return;
+  }
+  if (!under.isNull()) DrawWithin(p, e->region(), QPoint(0, 0), under);
   if (large) {
-    PaintLayer(e->region(), spec_->backdrop != nullptr && partly);
+    PaintLayer(e->region());
     DrawWithin(p, e->region(), layerAt_, layer_);
     return;
   }

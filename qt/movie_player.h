@@ -38,20 +38,31 @@ class MovieView : public QWidget, public ControlView {
   void UpdateTimer();
   // What the frame just stepped to changes on the widget.
   QRegion Changed() const;
-  // The movie's frame, within `region`, into layer_; over its backdrop
-  // where asked.
-  void PaintLayer(const QRegion& region, bool withBackdrop);
+  // The movie's frame, within `region`, into layer_.
+  void PaintLayer(const QRegion& region);
   // A movie with no backdrop, within `region`, straight into the image the
-  // widget is painted into, where that is an image; false where it is not.
-  bool PaintStraight(QPainter& p, const QRegion& region);
+  // widget is painted into, over `beneath` where that is not null; false
+  // where the widget is not painted into an image. `beneath` is turned to
+  // that image's format.
+  bool PaintStraight(QPainter& p, const QRegion& region, QImage& beneath);
   // Lets go of every picture kept for the movie.
   void Release();
+  // Takes what lies under a movie with no backdrop, where that is still
+  // (the picture of an opaque panel and the still controls on it), so that
+  // the movie covers it and it is never painted again beneath each frame;
+  // the movie stays see-through where something under it moves.
+  void TakeBeneath();
+  // Lays what lies beneath within region (in the widget's units).
+  void DrawBeneath(QPainter& p, const QRegion& region) const;
 
   const movies::MovieSpec* spec_;
   QPixmap backdrop_;  // the movie's backdrop at the widget's size
   QImage layer_;      // a large movie's frames, drawn clear of the window
                       // where they cannot be drawn straight into it
   QPoint layerAt_;    // where the layer lies on the widget
+  QImage beneath_;    // what lies under the movie, at the screen's pixels;
+                      // null while the movie is see-through
+  bool beneathStale_ = true;  // the window may have changed under the movie
   std::string movie_;
   movies::MovieTime time_;
   int written_ = 0;  // the FrameNum last written to the control

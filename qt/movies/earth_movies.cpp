@@ -101,10 +101,38 @@ struct KeptCracks {
   QRectF rim;
   double scale = 0;
   QImage image;
+  std::vector<QRect> inked;  // the parts of the image with any crack in them
 };
 KeptCracks keptCracks;
 
-const QImage& GrownCracks(const QRectF& rim, double scale) {
+// The cracks are thin: most of their picture is clear. Its parts with any
+// ink in them, as runs of square tiles along each row of tiles.
+std::vector<QRect> InkedTiles(const QImage& image) {
+  constexpr int kTile = 32;
+  std::vector<QRect> inked;
+  for (int top = 0; top < image.height(); top += kTile) {
+    const int rows = std::min(kTile, image.height() - top);
+    QRect run;
+    for (int left = 0; left < image.width(); left += kTile) {
+      const QRect tile(left, top, std::min(kTile, image.width() - left), rows);
+      bool ink = false;
+      for (int y = tile.top(); y <= tile.bottom() && !ink; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = tile.left(); x <= tile.right() && !ink; ++x) ink = qAlpha(line[x]) != 0;
+      }
+      if (ink) {
+        run = run.isNull() ? tile : (run | tile);
+      } else if (!run.isNull()) {
+        inked.push_back(run);
+        run = QRect();
+      }
+    }
+    if (!run.isNull()) inked.push_back(run);
+  }
+  return inked;
+}
+
+const KeptCracks& GrownCracks(const QRectF& rim, double scale) {
   KeptCracks& k = keptCracks;
   if (k.rim != rim || k.scale != scale) {
     const QSize px(static_cast<int>(std::ceil(rim.width() * scale)), static_cast<int>(std::ceil(rim.height() * scale)));
@@ -119,10 +147,11 @@ const QImage& GrownCracks(const QRectF& rim, double scale) {
     c.setClipPath(land);
     Cracks(c, rim, kCracksGrown);
     c.end();
+    k.inked = InkedTiles(k.image);
     k.rim = rim;
     k.scale = scale;
   }
-  return k.image;
+  return k;
 }
 
 // The ground's shake at second s; it is never more than kShake across.
@@ -223,7 +252,8 @@ void PaintEarthquake(QPainter& p, const QRectF& r, const MovieTime& t) {
     // Everything drawn here shakes with the ground.
     p.translate(Shake(s));
     if (s >= kCracksGrown) {
-      DrawOnScreenPixels(p, rim, GrownCracks(rim, DeviceScale(p)));
+      const KeptCracks& k = GrownCracks(rim, DeviceScale(p));
+      DrawOnScreenPixels(p, rim, k.image, k.inked);
     } else {
       QPainterPath land;
       land.addEllipse(rim);

@@ -94,7 +94,7 @@ struct Cache {
   QRectF titleRect;                 // design pixels
   QImage shine;                     // the strip of the title the glint lies on, glinted
   std::vector<uint8_t> shineAlpha;  // the glint's strength down each column of that strip
-  QRectF promptRect; // design pixels
+  QRectF promptRect;  // design pixels; known before the prompt first shows
   Words prompt, subtitle;
   QImage fan;        // the open fan
   QRectF fanRect;    // design pixels
@@ -138,11 +138,17 @@ void MakeTitle(Cache& c) {
   t.drawPath(title);
 }
 
+const QRectF& PromptRect(Cache& c) {
+  if (c.promptRect.isEmpty())
+    c.promptRect = QFontMetricsF(art::SansFont(20, true))
+                       .boundingRect(kPromptBox, Qt::AlignCenter, kPrompt)
+                       .adjusted(-8, -4, 8, 4);
+  return c.promptRect;
+}
+
 void MakePrompt(Cache& c) {
   if (!c.prompt.image.isNull()) return;
-  c.promptRect = QFontMetricsF(art::SansFont(20, true))
-                     .boundingRect(kPromptBox, Qt::AlignCenter, kPrompt)
-                     .adjusted(-8, -4, 8, 4);
+  PromptRect(c);
   c.prompt =
       DrawWords(art::SansFont(20, true), kPromptBox, kPrompt, QColor(255, 236, 180), c.scale);
 }
@@ -153,7 +159,10 @@ void MakeSubtitle(Cache& c) {
                            QColor(220, 226, 255), c.scale);
 }
 
-constexpr double kFanSeconds = 2.2;  // the fan opens, then stays
+// When each part settles: the fan opens and rises, the title rises, the
+// subtitle fades in; then the prompt begins.
+constexpr double kFanSeconds = 2.2, kRiseSeconds = 1.4, kTitleSeconds = 1.6, kSubtitleSeconds = 2.4,
+                 kPromptSeconds = 2.5;
 
 // The fan's cards, needed only until the open fan is kept.
 void MakeCards(Cache& cache) {
@@ -162,15 +171,19 @@ void MakeCards(Cache& cache) {
     cache.cards[i] = art::CardFaceImage(kFanCards[i], (kFanCard.size() * cache.scale).toSize());
 }
 
+// Where the fan's card i lies `seconds` in.
+QTransform FanCardAt(size_t i, double seconds) {
+  const double k = (static_cast<double>(i) - 2.5) / 2.5;  // -1 .. 1
+  QTransform at;
+  at.translate(kW / 2, 560 - 90 * Ease(seconds / kRiseSeconds));
+  at.rotate(k * 52 * Ease(seconds / kFanSeconds));
+  return at;
+}
+
 void DrawFan(QPainter& p, const Cache& cache, double seconds) {
-  const double spread = Ease(seconds / kFanSeconds);
-  const double rise = Ease(seconds / 1.4);
-  const QPointF pivot(kW / 2, 560 - 90 * rise);
   for (size_t i = 0; i < kFanCards.size(); ++i) {
-    const double k = (static_cast<double>(i) - 2.5) / 2.5;  // -1 .. 1
     p.save();
-    p.translate(pivot);
-    p.rotate(k * 52 * spread);
+    p.setTransform(FanCardAt(i, seconds), true);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));
     p.drawRoundedRect(kFanCard.translated(4, 5), 7, 7);
@@ -179,15 +192,11 @@ void DrawFan(QPainter& p, const Cache& cache, double seconds) {
   }
 }
 
-// Where the open fan lies, shadows included, in design pixels.
-QRectF OpenFanRect() {
+// Where the fan lies `seconds` in, shadows included, in design pixels.
+QRectF FanRect(double seconds) {
   QRectF all;
-  for (size_t i = 0; i < kFanCards.size(); ++i) {
-    QTransform at;
-    at.translate(kW / 2, 560 - 90);
-    at.rotate((static_cast<double>(i) - 2.5) / 2.5 * 52);
-    all |= at.mapRect(kFanCard.adjusted(0, 0, 4, 5));
-  }
+  for (size_t i = 0; i < kFanCards.size(); ++i)
+    all |= FanCardAt(i, seconds).mapRect(kFanCard.adjusted(0, 0, 4, 5));
   return all.adjusted(-2, -2, 2, 2) & QRectF(0, 0, kW, kH);
 }
 
@@ -196,6 +205,7 @@ QRectF OpenFanRect() {
 // large as the fan.
 void Fan(QPainter& p, Cache& cache, double seconds) {
   if (seconds < kFanSeconds) {
+    if (!kit::Exposed(p, FanRect(seconds))) return;
     MakeCards(cache);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     DrawFan(p, cache, seconds);
@@ -204,7 +214,7 @@ void Fan(QPainter& p, Cache& cache, double seconds) {
   if (cache.fanRect.isEmpty()) {
     // On whole pixels of the screen, so that it lands on them unblurred.
     const QRect px =
-        QTransform::fromScale(cache.scale, cache.scale).mapRect(OpenFanRect()).toAlignedRect();
+        QTransform::fromScale(cache.scale, cache.scale).mapRect(FanRect(kFanSeconds)).toAlignedRect();
     cache.fanRect = QRectF(QPointF(px.topLeft()) / cache.scale, QSizeF(px.size()) / cache.scale);
   }
   if (!kit::Exposed(p, cache.fanRect)) return;
@@ -306,10 +316,18 @@ void DrawPart(QPainter& p, const QRectF& at, QSize whole, const QRect& part, con
 // The title at `at`, with the glint where it lies now: the letters either
 // side of its strip as they are, the strip glinted.
 void DrawTitle(QPainter& p, Cache& c, const QRectF& at, double seconds) {
-  const QRect strip = GlintStrip(c.title, seconds);
+  const QSize size = c.title.size();
+  QRect strip = GlintStrip(c.title, seconds);
+  if (p.hasClipping()) {
+    // Only as much of the strip is glinted as is being drawn.
+    const QRectF clip = p.clipBoundingRect();
+    const double kx = size.width() / at.width(), ky = size.height() / at.height();
+    strip &= QRectF((clip.x() - at.x()) * kx, (clip.y() - at.y()) * ky, clip.width() * kx, clip.height() * ky)
+                 .toAlignedRect()
+                 .adjusted(-1, -1, 1, 1);
+  }
   if (strip.isEmpty()) return kit::DrawOnScreenPixels(p, at, c.title);
   Shine(c, strip, seconds);
-  const QSize size = c.title.size();
   DrawPart(p, at, size, QRect(0, 0, strip.left(), size.height()), c.title, {});
   DrawPart(p, at, size, strip, c.shine, {});
   const QRect right(strip.right() + 1, 0, size.width() - strip.right() - 1, size.height());
@@ -318,14 +336,14 @@ void DrawTitle(QPainter& p, Cache& c, const QRectF& at, double seconds) {
 
 void Title(QPainter& p, Cache& cache, double seconds) {
   // The title rises into view; before that nothing of it shows.
-  if (const double in = Ease(seconds / 1.6); in > 0) {
+  if (const double in = Ease(seconds / kTitleSeconds); in > 0) {
     MakeTitle(cache);
     p.setOpacity(in);
     const QRectF title = cache.titleRect.translated(0, -30 * (1 - in));
     if (kit::Exposed(p, title)) DrawTitle(p, cache, title, seconds);
   }
   // It stands still once in: only drawn where the frame is being drawn.
-  if (const double in = Ease((seconds - 1.2) / 1.2); in > 0) {
+  if (const double in = Ease((seconds - 1.2) / (kSubtitleSeconds - 1.2)); in > 0) {
     MakeSubtitle(cache);
     if (kit::Exposed(p, cache.subtitle.rect)) {
       p.setOpacity(in);
@@ -336,20 +354,21 @@ void Title(QPainter& p, Cache& cache, double seconds) {
 }
 
 void Prompt(QPainter& p, Cache& cache, double seconds) {
-  if (seconds < 2.5) return;
+  if (seconds < kPromptSeconds) return;
   MakePrompt(cache);
   // A gentle pulse: at its faintest the words still read on the night sky.
-  const double pulse = 0.85 + 0.15 * std::sin((seconds - 2.5) * 3.5);
-  p.setOpacity(Ease((seconds - 2.5) / 0.8) * pulse);
+  const double pulse = 0.85 + 0.15 * std::sin((seconds - kPromptSeconds) * 3.5);
+  p.setOpacity(Ease((seconds - kPromptSeconds) / 0.8) * pulse);
   kit::DrawOnScreenPixels(p, cache.prompt.rect, cache.prompt.image);
   p.setOpacity(1);
 }
 
-// Where the sky is kept once only the prompt and the glint are repainted:
-// under both, in design pixels; empty before they have shown.
-QRectF KeptSkyRect(const Cache& c) {
-  if (c.title.isNull() || c.prompt.image.isNull()) return {};
-  return (c.titleRect | c.promptRect).adjusted(-2, -2, 2, 2);
+// Where the sky is kept once only the words and the glint are repainted:
+// under the title and the prompt, in design pixels; empty before the title
+// has shown.
+QRectF KeptSkyRect(Cache& c) {
+  if (c.title.isNull()) return {};
+  return (c.titleRect | PromptRect(c)).adjusted(-2, -2, 2, 2);
 }
 
 // Draws the sky from the kept picture of it where all that is being drawn
@@ -405,14 +424,19 @@ void PaintIntroBackdrop(QPainter& p, const QRectF& r) {
 }
 
 std::span<const QRectF> IntroChanges(const MovieTime& t) {
-  // Once the fan is open and the words are in, only the pulsing prompt and
-  // the glint on the title move.
+  // Once the fan is open, only the fading subtitle, the pulsing prompt and
+  // the glint on the title move. (Parts of the opening fan cost more to
+  // draw over the sky drawn afresh than whole frames over the kept sky.)
   const double s = t.Seconds(), before = t.Previous().Seconds();
-  if (held.title.isNull() || held.prompt.image.isNull() || before < 2.5) return {};
-  static std::array<QRectF, 3> changes;
+  if (held.title.isNull() || before < kFanSeconds) return {};
+  static std::array<QRectF, 4> changes;
   auto share = [](const QRectF& d) { return kit::ShareOf(d, {kW, kH}); };
   size_t n = 0;
-  changes[n++] = share(held.promptRect);
+  if (before < kSubtitleSeconds) {
+    if (held.subtitle.image.isNull()) return {};
+    changes[n++] = share(held.subtitle.rect);
+  }
+  if (s >= kPromptSeconds) changes[n++] = share(PromptRect(held));
   for (double at : {before, s}) {
     const QRect strip = GlintStrip(held.title, at);
     if (strip.isEmpty()) continue;

@@ -59,7 +59,8 @@ QRectF IslandRim(const MovieTime& t, QSizeF design) {
   return {c.x() - rx, c.y() - ry, 2 * rx, 2 * ry};
 }
 
-void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture) {
+void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture,
+                        std::span<const QRect> parts) {
   const QTransform& m = p.worldTransform();
   const QRectF onScreen = m.mapRect(at);
   const QSizeF size = picture.deviceIndependentSize();
@@ -68,7 +69,10 @@ void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture) {
     return p.drawImage(at, picture);
   p.save();
   p.resetTransform();
-  p.drawImage(QPointF(std::round(onScreen.x()), std::round(onScreen.y())), picture);
+  const QPoint corner(static_cast<int>(std::round(onScreen.x())),
+                      static_cast<int>(std::round(onScreen.y())));
+  if (parts.empty()) p.drawImage(corner, picture);
+  for (const QRect& part : parts) p.drawImage(corner + part.topLeft(), picture, part);
   p.restore();
 }
 

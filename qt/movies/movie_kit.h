@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "qt/movies/movie_table.h"
 
@@ -65,8 +66,10 @@ inline bool Exposed(const QPainter& p, const QRectF& r) {
 
 // Draws a picture made at the screen's scale over `at` (in the painter's
 // units): pixel for pixel where the painter only moves and scales, which is
-// a plain copy instead of a resampling.
-void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture);
+// a plain copy instead of a resampling; there, only the given parts of the
+// picture (in its pixels) where some are given, as the rest is clear.
+void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture,
+                        std::span<const QRect> parts = {});
 
 // The size of the window's captions in the units of a movie laid out in
 // `design` units over r: no word a movie writes is smaller.

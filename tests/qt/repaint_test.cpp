@@ -2,6 +2,8 @@
 // the screen exactly as a whole repaint draws them.
 #include <QScreen>
 
+#include <cmath>
+
 #include "qt/movie_player.h"
 #include "qt/pictures.h"
 #include "qt/scale.h"
@@ -76,14 +78,15 @@ class RepaintTest : public WindowTest {
 struct PlayedCase {
   const char* name;
   const char* file;  // empty: the intro as it starts
-  int seconds;       // played before the look
+  double seconds;    // played before the look
   bool sentOff;      // the march's button pressed first
   const MoviePlace* place = nullptr;  // where a spell movie plays; null: over player 1's kingdom
 };
 
 TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrameDraws) {
   const PlayedCase cases[] = {
-      {"the intro, once only its prompt and glint move", "", 4, false},
+      {"the intro as its subtitle fades in, the fan just open", "", 2.32, false},
+      {"the intro, once only its prompt and glint move", "", 1.68, false},  // 4 s in
       {"the intro with its glint gone off the title", "", 1, false},          // 5 s in
       {"the intro with its glint in the middle of the title", "", 2, false},  // 7 s in
       {"the march beside its figures", "march.swf", 2, false},
@@ -122,10 +125,76 @@ TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrame
       auto* view = WidgetOf<MovieView>(movie);
       QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() * 7 / 10));
     }
-    Play(movie, c.seconds * movies::kFramesPerSecond);
+    Play(movie, static_cast<int>(std::lround(c.seconds * movies::kFramesPerSecond)));
     const QImage shown = OnScreen(), whole = Whole();
     EXPECT_LT(Differing(shown, whole), 40);
     if (HasFailure()) shown.save(QStringLiteral(QUILLMERE_SHOT_DIR "/repaint_on_screen.png"));
+  }
+}
+
+struct OverCase {
+  const char* name;
+  const char* file;
+  const MoviePlace& place;
+  bool nameChanged;  // the player's name under the movie changes while it plays
+};
+
+// A spell movie is painted over what lies beneath it just as if that were
+// painted first and the movie drawn over it, also where controls lie under
+// the movie and change while it plays.
+TEST_F(RepaintTest, ASpellMovieShowsWhatLiesBeneathItAsItIs) {
+  const OverCase cases[] = {
+      {"the earthquake over a kingdom", "eq 2.swf", kOverKingdom.Player2, false},
+      {"the whirlwind over a panel of figures and a name", "whirlwindsmall.swf", kOverBoard, false},
+      {"the tornado while the name under it changes", "whirlwind7.swf", kOverBoard, true},
+  };
+  Open();
+  for (const OverCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.intro.Visible = false;
+    w.MainMenu.Visible = false;
+    w.Kingdom.Visible = true;
+    // The marches stand still, so that the window beneath is the same
+    // when it is looked at again.
+    w.player1March.Playing = w.Player2march.Playing = false;
+    w.Label3.Text = "Player 1";
+    Control& movie = w.SpellEarthTideEffect;
+    movie.Left = c.place.Left;
+    movie.Top = c.place.Top;
+    movie.Width = c.place.Width;
+    movie.Height = c.place.Height;
+    movie.SetMovie(ProgramFile(game, "work", c.file));
+    movie.Visible = true;
+    window.SyncAll();
+    QTest::qWait(20);
+    Play(movie, movies::kFramesPerSecond);
+    if (c.nameChanged) {
+      w.Label3.Text = "Player 7";
+      window.SyncAll();
+    }
+    Play(movie, 2 * movies::kFramesPerSecond);
+    const QImage shown = OnScreen();
+    EXPECT_LT(Differing(shown, Whole()), 40);
+
+    // The window without the movie, and the movie's frame drawn over it.
+    auto* view = WidgetOf<MovieView>(movie);
+    ASSERT_NE(view, nullptr);
+    const movies::MovieTime time = view->time();
+    const QRect at(view->mapTo(&window, QPoint(0, 0)), view->size());
+    movie.Visible = false;
+    window.SyncAll();
+    QTest::qWait(20);
+    QImage expected = Whole();
+    {
+      QPainter p(&expected);
+      p.setClipRect(at);
+      p.translate(at.topLeft());
+      p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+      view->spec().paint(p, QRectF(QPointF(0, 0), QSizeF(at.size())), time);
+    }
+    EXPECT_LT(Differing(shown, expected), 40);
+    if (HasFailure()) shown.save(QStringLiteral(QUILLMERE_SHOT_DIR "/over_on_screen.png"));
+    if (HasFailure()) expected.save(QStringLiteral(QUILLMERE_SHOT_DIR "/over_expected.png"));
   }
 }
 

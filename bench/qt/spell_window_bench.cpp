@@ -1,0 +1,67 @@
+// What a spell movie costs the processor in the game's own window: one
+// second of playback (25 frames) over the kingdom board, each frame stepped
+// and only what it changes painted, as the movies' clock does, the board
+// and its controls beneath. The window takes the screen: run it on the
+// offscreen screen of bench/qt/screen_1080.json. The marches stand still,
+// so that the figure is the spell movie's alone.
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include "core/game.h"
+#include "qt/main_window.h"
+#include "qt/movie_player.h"
+#include "spells/movie_places.h"
+
+namespace {
+
+struct SpellPlayed {
+  const char* file;
+  const qm::MoviePlace& place;
+};
+constexpr SpellPlayed kSpells[] = {
+    {"eq 2.swf", qm::kOverKingdom.Player2},
+    {"whirlwindsmall.swf", qm::kOverBoard},
+};
+
+void BM_SpellMovieInWindow(benchmark::State& state) {
+  const SpellPlayed& m = kSpells[state.range(0)];
+  qm::QtPlatform platform{std::string(QUILLMERE_APP_DIR)};
+  qm::Game game(platform);
+  qm::MainWindow window(game, platform);
+  window.Start();
+  qm::Form& w = game.w;
+  w.intro.Visible = w.MainMenu.Visible = false;
+  w.Kingdom.Visible = true;
+  w.player1March.Playing = w.Player2march.Playing = false;
+  qm::Control& movie = w.SpellEarthTideEffect;
+  movie.Left = m.place.Left;
+  movie.Top = m.place.Top;
+  movie.Width = m.place.Width;
+  movie.Height = m.place.Height;
+  movie.SetMovie(qm::ProgramFile(game, "work", m.file));
+  movie.Visible = true;
+  movie.Playing = false;  // stepped here, not by the clock
+  window.SyncAll();
+  QCoreApplication::processEvents();
+  auto* view = dynamic_cast<qm::MovieView*>(window.mirror().WidgetOf(movie));
+  // Past its opening, where a movie spends most of its time.
+  for (int i = 0; i < 3 * qm::movies::kFramesPerSecond; ++i) {
+    view->Step();
+    QCoreApplication::processEvents();
+  }
+  for (auto _ : state) {
+    for (int i = 0; i < qm::movies::kFramesPerSecond; ++i) {
+      view->Step();
+      QCoreApplication::processEvents();
+    }
+  }
+  state.SetLabel(m.file);
+  game.Closed = true;
+}
+BENCHMARK(BM_SpellMovieInWindow)
+    ->DenseRange(0, std::size(kSpells) - 1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
