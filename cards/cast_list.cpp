@@ -1,9 +1,6 @@
 #include "cards/cast_list.h"
 
-#include <algorithm>
 #include <array>
-#include <string>
-#include <utility>
 
 #include "cards/spell_catalogue.h"
 
@@ -16,54 +13,49 @@ void EmptyCastList(CastList& list) {
   }
 }
 
-void WriteChainSpell(CastEntry& row, const ChainSpells& spells) {
+void CastListRows::SetChainSpell(int row, const ChainSpells& spells) {
   // The last spell the chain makes is the one that stays: it alone is written.
   std::string_view id = spells.Element;
   if (!spells.TimeOfDay.empty()) id = spells.TimeOfDay;
   if (!spells.Season.empty()) id = spells.Season;
-  if (id.empty()) return;
-  row.Name.SetText(SpellName(id));
-  row.OrderKey.SetText(SpellOrderKey(id));
+  if (!id.empty()) Set(row, SpellName(id), SpellOrderKey(id));
 }
 
-// The same order as passes of neighbour exchanges that move a row up only
-// past a strictly greater key: a stable sort, with each key read once.
-void SortCastList(CastList& list) {
+void CastListRows::Set(int row, std::string_view name, std::string_view orderKey) {
+  rows_(row) = {name, orderKey, LeadingNumber(orderKey), true, false};
+}
+
+void CastListRows::SetRogue(int row, std::string_view name) {
+  rows_(row) = {name, {}, kRogueKey, true, true};
+}
+
+void CastListRows::WriteSorted(CastList& list) const {
+  // Insertion by key, which is stable: most rows are empty and count 0, so
+  // few move.
   struct Keyed {
     int Key;
     int Row;
   };
   std::array<Keyed, CastList::kSize> order{};
-  // Most rows are empty, and an empty key counts 0 without being read.
   for (int r = 1; r <= CastList::kSize; ++r) {
-    const Cell& key = list(r).OrderKey;
-    order[static_cast<size_t>(r - 1)] = {key.IsBlank() ? 0 : key.Num(), r};
-  }
-  const auto byKey = [](const Keyed& a, const Keyed& b) { return a.Key < b.Key; };
-  if (std::is_sorted(order.begin(), order.end(), byKey)) return;
-  // Insertion, which is stable: twenty rows need no buffer of a general sort.
-  for (size_t i = 1; i < order.size(); ++i) {
-    const Keyed row = order[i];
-    size_t j = i;
-    for (; j > 0 && byKey(row, order[j - 1]); --j) order[j] = order[j - 1];
+    const Keyed row{rows_(r).KeyValue, r};
+    size_t j = static_cast<size_t>(r - 1);
+    for (; j > 0 && row.Key < order[j - 1].Key; --j) order[j] = order[j - 1];
     order[j] = row;
   }
-  // Each row moves once, along the cycles of the new order; a row already in
-  // its place is not touched.
-  std::array<bool, CastList::kSize> placed{};
-  for (size_t start = 0; start < order.size(); ++start) {
-    if (placed[start] || order[start].Row == static_cast<int>(start) + 1) continue;
-    CastEntry held = std::move(list(static_cast<int>(start) + 1));
-    for (size_t at = start;;) {
-      placed[at] = true;
-      const int from = order[at].Row;
-      if (from == static_cast<int>(start) + 1) {
-        list(static_cast<int>(at) + 1) = std::move(held);
-        break;
-      }
-      list(static_cast<int>(at) + 1) = std::move(list(from));
-      at = static_cast<size_t>(from - 1);
+  for (int r = 1; r <= CastList::kSize; ++r) {
+    const Row& row = rows_(order[static_cast<size_t>(r - 1)].Row);
+    CastEntry& entry = list(r);
+    if (!row.Written) {
+      EmptyText(entry.Name);
+      EmptyText(entry.OrderKey);
+      continue;
     }
+    entry.Name.SetText(row.Name);
+    if (row.Rogue)
+      entry.OrderKey = kRogueKey;
+    else
+      entry.OrderKey.SetText(row.OrderKey);
   }
 }
 

@@ -43,11 +43,11 @@ void ApplySpyLevel(PlayerSide& side, std::string_view spellId) {
 
 // A failed chain of player 2 turns on its own kingdom. A chain of several
 // suits, or one whose suits all cancel out, takes a suit at random.
-CastEntry RogueSpell(Game& game, const ChainScore& score) {
+std::string_view RogueSpell(Game& game, const ChainScore& score) {
   int element = score.ChainElement;
   if (element == kChainElementMixed || element == 0)
     element = static_cast<int>(std::floor(6.0 * game.p.Rnd() + 1.0));
-  return {std::string(RogueSpellName(element, std::abs(score.Points))), kRogueKey};
+  return RogueSpellName(element, std::abs(score.Points));
 }
 
 void LosePeople(Game& game, const ChainScore& score) {
@@ -63,8 +63,7 @@ void CollectSpells(Game& game, int player, PeopleCharge charge) {
   GameState& s = game.s;
   FindChains(game, player);
   PlayerSide pc = SideOf(game, player);
-  CastList& list = pc.CastList;
-  EmptyCastList(list);
+  CastListRows rows;
 
   for (int h = 1; h <= 12; ++h) {
     const ChainScore score = ReadChainScore(pc.ChainScores, h);
@@ -74,15 +73,15 @@ void CollectSpells(Game& game, int player, PeopleCharge charge) {
         if (charge == PeopleCharge::Charge) LosePeople(game, score);
       }
       else
-        list(h) = RogueSpell(game, score);
+        rows.SetRogue(h, RogueSpell(game, score));
       continue;
     }
     const ChainSpells spells = SpellsOfChain(score, s.CurrentSeason);
-    WriteChainSpell(list(h), spells);
+    rows.SetChainSpell(h, spells);
     if (!spells.TimeOfDay.empty()) ApplySpyLevel(pc, spells.TimeOfDay);
   }
 
-  SortCastList(list);
+  rows.WriteSorted(pc.CastList);
   for (int card = 1; card <= kCardCount; ++card)
     if (pc.CardState(card) == 1) pc.CardState(card) = -1;
 }

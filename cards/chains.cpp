@@ -151,25 +151,24 @@ void FindChains(Game& game, int player) {
   }
 
   // One chain from each slot that no earlier chain took, and its score; the
-  // marker for a slot that one did.
+  // marker for a slot that one did. Each head is the lowest slot left, not
+  // found by testing every slot in turn: which slots are taken cannot be
+  // foretold over varied layouts.
   // The scores of the chains that make a spell, for the spell book: most
   // chains of a layout make nothing.
-  SlotSet inChain = 0;
   std::array<ChainScore, kSlots> spellChains;
   size_t spellChainCount = 0;
   auto& lastScored = tLastScored[player == 1 ? 0 : 1];
   const int season = game.s.CurrentSeason;
-  for (int h = 1; h <= kSlots; ++h) {
-    ShortCell* column = EmptyColumn(pc.Chains, h);
-    if ((inChain & SlotBit(h)) != 0) {
-      column[0] = ShortCell::Marker();
-      WriteTakenChainScore(pc.ChainScores, h);
-      continue;
-    }
+  SlotSet heads = 0;
+  for (auto free = kAllSlots; free != 0;) {  // the slots no chain has taken yet
+    const int h = std::countr_zero(free);
+    heads |= SlotBit(h);
     std::array<int16_t, kSlots> cards;  // the first `length` are written
     std::array<uint64_t, 3> packed{};
     int16_t length = 0;
-    inChain |= WalkChain(overlaps, slotCards, h, column, cards, packed, length);
+    free &= static_cast<SlotSet>(
+        ~WalkChain(overlaps, slotCards, h, EmptyColumn(pc.Chains, h), cards, packed, length));
     game.s.ChainLen = length;
     ScoredChain& last = lastScored[static_cast<size_t>(h)];
     if (!last.Holds(packed, length, season)) {
@@ -182,6 +181,11 @@ void FindChains(Game& game, int player) {
     WriteChainScore(pc.ChainScores, h, last.Score);
     spellChains[spellChainCount] = last.Score;
     spellChainCount += !ChainFails(last.Score);
+  }
+  for (auto taken = static_cast<SlotSet>(kAllSlots & ~heads); taken != 0; taken &= taken - 1) {
+    const int s = std::countr_zero(taken);
+    EmptyColumn(pc.Chains, s)[0] = ShortCell::Marker();
+    WriteTakenChainScore(pc.ChainScores, s);
   }
   if (player == 1) RefillSpellBook1(game, std::span(spellChains.data(), spellChainCount));
 }

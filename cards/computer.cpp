@@ -1,6 +1,7 @@
 #include "cards/computer.h"
 
 #include <array>
+#include <bit>
 #include <cstdlib>
 
 #include "cards/card_table.h"
@@ -34,8 +35,8 @@ class Grouping {
 
   void Run() {
     MinusCards();
-    Join([](const HandCard& a, const HandCard& b) { return a.Letter() == b.Letter(); });
-    Join([](const HandCard& a, const HandCard& b) { return a.Row->TimeOfDay == b.Row->TimeOfDay; });
+    Join([](const HandCard& c) { return c.Letter(); });
+    Join([](const HandCard& c) { return c.Row->TimeOfDay; });
     CurrentSeason();
   }
 
@@ -65,21 +66,35 @@ class Grouping {
   }
 
   // Every free card that matches a free card t joins t's chain; t stays free
-  // when nothing matches it.
-  template <typename Same>
-  void Join(Same same) {
-    for (HandCard& t : hand_) {
-      if (t.Placed) continue;
-      for (HandCard& i : hand_) {
-        if (&i == &t || i.Placed || !same(t, i)) continue;
-        if (!t.Placed) {
-          t.Placed = true;
-          Put(t);
-        }
+  // when nothing matches it. Cards match by a key (a letter, a time of day:
+  // a byte each), so the cards of each key are gathered once as a set: over
+  // varied hands a card-by-card test of every pair cannot be foretold.
+  template <typename Key>
+  void Join(Key key) {
+    std::array<unsigned, 12> keys{};
+    std::array<uint16_t, 256> byKey;  // read only where written below
+    for (size_t t = 0; t < 12; ++t) {
+      keys[t] = static_cast<unsigned char>(key(hand_[t]));
+      byKey[keys[t]] = 0;
+    }
+    unsigned placed = 0;
+    for (size_t t = 0; t < 12; ++t) {
+      byKey[keys[t]] |= static_cast<uint16_t>(1u << t);
+      placed |= static_cast<unsigned>(hand_[t].Placed) << t;
+    }
+    for (size_t t = 0; t < 12; ++t) {
+      if ((placed >> t & 1u) != 0) continue;
+      unsigned joining = byKey[keys[t]] & ~placed & ~(1u << t);
+      if (joining == 0) continue;
+      placed |= joining | 1u << t;
+      hand_[t].Placed = true;
+      Put(hand_[t]);
+      for (; joining != 0; joining &= joining - 1) {
+        HandCard& i = hand_[static_cast<size_t>(std::countr_zero(joining))];
         i.Placed = true;
         Put(i);
       }
-      if (t.Placed) NextChain();
+      NextChain();
     }
   }
 
@@ -134,7 +149,7 @@ void ComputerBuildChains(Game& game) {
 
 void ComputerChooseSpells(Game& game) {
   GameState& s = game.s;
-  EmptyCastList(s.CastList2);
+  CastListRows rows;
   ZeroChainScores(s.ChainScores2);
 
   for (int c = 1; c <= 12; ++c) {
@@ -153,10 +168,10 @@ void ComputerChooseSpells(Game& game) {
       s.KingdomState2.People = Sub16(s.KingdomState2.People, 1 + std::abs(score.Points));
       continue;
     }
-    WriteChainSpell(s.CastList2(c), SpellsOfChain(score, s.CurrentSeason));
+    rows.SetChainSpell(c, SpellsOfChain(score, s.CurrentSeason));
   }
 
-  SortCastList(s.CastList2);
+  rows.WriteSorted(s.CastList2);
 }
 
 }  // namespace qm

@@ -43,7 +43,6 @@ CoordMask CornerInside(Coords l, Coords t, Coords r, Coords b, Coords L, Coords 
 }
 
 constexpr int kGroups = kHandSlots / 2;
-constexpr SlotSet kAllSlots = 0x1FFE;
 
 // The hand's card rectangles, slots 2g + 1 and 2g + 2 in the lanes of group
 // g, so that two cards are tested at once and a group's results are the

@@ -13,6 +13,7 @@ constexpr int kHandSlots = 12;
 // A set of hand slots, bit s for slot s (1..12).
 using SlotSet = uint16_t;
 constexpr SlotSet SlotBit(int slot) { return static_cast<SlotSet>(1u << slot); }
+constexpr SlotSet kAllSlots = 0x1FFE;  // slots 1..12
 
 // Indexed by slot from 1; entry 0 is unused.
 using OverlapGraph = std::array<SlotSet, kHandSlots + 1>;

@@ -7,6 +7,10 @@
 
 namespace qm {
 
+// The leading number of a text as a cell reads it: blanks skipped, optional
+// sign, digits; 0 when there is none.
+int LeadingNumber(std::string_view text);
+
 class Cell {
  public:
   enum class Kind : uint8_t { Empty, Number, Text };
@@ -22,8 +26,7 @@ class Cell {
   // Empty, or a text of no characters: both compare equal to "".
   bool IsBlank() const { return kind_ == Kind::Empty || (kind_ == Kind::Text && text_.empty()); }
 
-  // The numeric value: a number as it is, a text by its leading number
-  // (blanks skipped, optional sign, digits; 0 when there is none).
+  // The numeric value: a number as it is, a text by its leading number.
   int Num() const;
   // The text value: a text as it is, a number in decimal, empty as "".
   std::string Text() const;

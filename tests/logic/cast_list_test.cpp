@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <utility>
@@ -23,66 +24,99 @@ std::vector<std::string> Rows(const CastList& list) {
   return out;
 }
 
-TEST(SortCastListTest, RogueFirstThenUnkeyedThenKeyedInTheLastRows) {
+// Twenty rows, "" but for the (row, "name|key") given.
+std::vector<std::string> Expected(std::initializer_list<std::pair<int, const char*>> rows) {
+  std::vector<std::string> out(20, "");
+  for (const auto& [row, text] : rows) out[static_cast<size_t>(row - 1)] = text;
+  return out;
+}
+
+// A list whose every row holds a spell from an earlier turn: writing a new
+// one must leave none of it behind.
+CastList StaleList() {
   CastList list;
-  EmptyCastList(list);
-  list(2) = {"Gale", "05"};
-  list(4) = {"Sight", "00"};
-  list(6) = {"Thunder Storm", kRogueKey};
-  SortCastList(list);
-  std::vector<std::string> expected(20, "");
-  expected[0] = "Thunder Storm|-1";
-  expected[3] = "Sight|00";
-  expected[19] = "Gale|05";
-  EXPECT_EQ(Rows(list), expected);
+  for (int r = 1; r <= 20; ++r)
+    list(r) = {"Old" + std::to_string(r), r % 2 == 0 ? Cell(kRogueKey) : Cell("07")};
+  return list;
+}
+
+TEST(CastListRowsTest, RogueFirstThenUnkeyedThenKeyedInTheLastRows) {
+  CastList list = StaleList();
+  CastListRows rows;
+  rows.Set(2, "Gale", "05");
+  rows.Set(4, "Sight", "00");
+  rows.SetRogue(6, "Thunder Storm");
+  rows.WriteSorted(list);
+  EXPECT_EQ(Rows(list), Expected({{1, "Thunder Storm|-1"}, {4, "Sight|00"}, {20, "Gale|05"}}));
   EXPECT_TRUE(list(1).OrderKey.IsNumber());
+  EXPECT_TRUE(list(4).OrderKey.IsText());
+  EXPECT_TRUE(list(2).Name.IsText() && list(2).OrderKey.IsText());  // emptied as "" is
 }
 
-TEST(SortCastListTest, EqualKeysKeepTheirOrder) {
-  CastList list;
-  EmptyCastList(list);
-  list(1) = {"A", "01"};
-  list(2) = {"B", "00"};
-  list(3) = {"C", kRogueKey};
-  list(4) = {"D", "01"};
-  list(5) = {"E", "10"};
-  list(6) = {"F", kRogueKey};
+TEST(CastListRowsTest, EqualKeysKeepTheirOrder) {
+  CastList list = StaleList();
+  CastListRows rows;
+  rows.Set(1, "A", "01");
+  rows.Set(2, "B", "00");
+  rows.SetRogue(3, "C");
+  rows.Set(4, "D", "01");
+  rows.Set(5, "E", "10");
+  rows.SetRogue(6, "F");
   // row 7 empty, before a "00" row
-  list(8) = {"G", "00"};
-  list(9) = {"H", "02"};
-  list(20) = {"I", "00"};
-  SortCastList(list);
-  std::vector<std::string> expected(20, "");
-  expected[0] = "C|-1";
-  expected[1] = "F|-1";
-  expected[2] = "B|00";
-  expected[4] = "G|00";  // the empty row 7 stays ahead of it
-  expected[15] = "I|00";
-  expected[16] = "A|01";
-  expected[17] = "D|01";
-  expected[18] = "H|02";
-  expected[19] = "E|10";
-  EXPECT_EQ(Rows(list), expected);
+  rows.Set(8, "G", "00");
+  rows.Set(9, "H", "02");
+  rows.Set(20, "I", "00");
+  rows.WriteSorted(list);
+  // The empty row 7 stays ahead of G.
+  EXPECT_EQ(Rows(list), Expected({{1, "C|-1"},
+                                  {2, "F|-1"},
+                                  {3, "B|00"},
+                                  {5, "G|00"},
+                                  {16, "I|00"},
+                                  {17, "A|01"},
+                                  {18, "D|01"},
+                                  {19, "H|02"},
+                                  {20, "E|10"}}));
 }
 
-TEST(SortCastListTest, SortedListStaysAsItIs) {
-  CastList list;
-  EmptyCastList(list);
-  list(1) = {"X", kRogueKey};
-  list(19) = {"Breeze", "01"};
-  list(20) = {"Gale", "05"};
-  const std::vector<std::string> before = Rows(list);
-  SortCastList(list);
-  EXPECT_EQ(Rows(list), before);
+TEST(CastListRowsTest, SortedRowsStayWhereTheyAre) {
+  CastList list = StaleList();
+  CastListRows rows;
+  rows.SetRogue(1, "X");
+  rows.Set(19, "Breeze", "01");
+  rows.Set(20, "Gale", "05");
+  rows.WriteSorted(list);
+  EXPECT_EQ(Rows(list), Expected({{1, "X|-1"}, {19, "Breeze|01"}, {20, "Gale|05"}}));
+}
+
+TEST(CastListRowsTest, AChainSpellIsTheLastOneItMakes) {
+  struct Case {
+    ChainSpells spells;
+    const char* row;
+  };
+  const Case cases[] = {
+      {{"Breeze01", "", ""}, "Breeze|01"},
+      {{"Breeze01", "Sight00", ""}, "Sight|00"},
+      {{"Breeze01", "Sight00", "Growth01"}, "Growth|01"},
+      {{"", "", ""}, ""},
+  };
+  for (const Case& c : cases) {
+    CastList list = StaleList();
+    CastListRows rows;
+    rows.SetChainSpell(20, c.spells);
+    rows.WriteSorted(list);
+    EXPECT_EQ(Rows(list)[19], c.row) << c.row;
+  }
 }
 
 // Seeded lists of every mix of keys and gaps: the rows end in the order of a
 // stable sort by key, none lost or doubled, whatever cycles the order makes.
-TEST(SortCastListTest, AgreesWithAStableSortOfSeededLists) {
+TEST(CastListRowsTest, AgreesWithAStableSortOfSeededLists) {
   std::mt19937 random(5);
   for (int round = 0; round < 500; ++round) {
-    CastList list;
-    EmptyCastList(list);
+    CastList list = StaleList();
+    CastListRows rows;
+    std::vector<std::string> names(21), keys(21);       // the texts outlast the writing
     std::vector<std::pair<int, std::string>> expected;  // (key, row) in row order
     for (int r = 1; r <= 20; ++r) {
       const int key = static_cast<int>(random() % 5) - 1;  // -1 rogue .. 3, 0 also for gaps
@@ -90,15 +124,20 @@ TEST(SortCastListTest, AgreesWithAStableSortOfSeededLists) {
         expected.emplace_back(0, "");
         continue;
       }
-      const std::string name = "S" + std::to_string(r);
-      list(r) = {name, key < 0 ? Cell(kRogueKey) : Cell("0" + std::to_string(key))};
-      expected.emplace_back(key, Rows(list)[static_cast<size_t>(r - 1)]);
+      names[static_cast<size_t>(r)] = "S" + std::to_string(r);
+      keys[static_cast<size_t>(r)] = "0" + std::to_string(key);
+      if (key < 0)
+        rows.SetRogue(r, names[static_cast<size_t>(r)]);
+      else
+        rows.Set(r, names[static_cast<size_t>(r)], keys[static_cast<size_t>(r)]);
+      expected.emplace_back(key, names[static_cast<size_t>(r)] +
+                                     (key < 0 ? "|-1" : "|" + keys[static_cast<size_t>(r)]));
     }
     std::stable_sort(expected.begin(), expected.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    SortCastList(list);
-    const std::vector<std::string> rows = Rows(list);
-    for (size_t i = 0; i < 20; ++i) ASSERT_EQ(rows[i], expected[i].second) << round << " " << i;
+    rows.WriteSorted(list);
+    const std::vector<std::string> written = Rows(list);
+    for (size_t i = 0; i < 20; ++i) ASSERT_EQ(written[i], expected[i].second) << round << " " << i;
   }
 }
 

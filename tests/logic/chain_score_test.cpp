@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "cards/card_table.h"
 #include "support/card_layout.h"
 
 namespace qm {
@@ -43,6 +49,52 @@ TEST(ScoreChainTest, PointsElementAndRuns) {
       {"card 0 breaks both runs", {41, 0}, 1, {5, 6, -1, 1, -1}},
   };
   for (const ScoreCase& c : cases) ExpectScore(ScoreChain(c.cards, c.season), c.expected, c.what);
+}
+
+// The rule as it reads, card by card: a sum per element; one element with
+// a sum other than 0 is the chain's, two or more make it mixed and cost the
+// sum of their sizes; each run counts its cards until one breaks it.
+ChainScore PlainScore(const std::vector<int16_t>& cards, int season) {
+  std::map<int, int> sums;
+  int timeRun = 0, seasonRun = 0;
+  const CardRow* first = CardRowOf(cards.front());
+  const int t0 = first != nullptr ? first->TimeOfDay : 0;
+  for (int16_t card : cards) {
+    const CardRow* row = CardRowOf(card);
+    if (row != nullptr) sums[ElementOfLetter(row->Code[0])] += PointsOfChar(row->Code[1]);
+    const bool sameTime = (row != nullptr ? row->TimeOfDay : 0) == t0;
+    const bool ofSeason = row != nullptr && row->Season == season;
+    timeRun = timeRun >= 0 && sameTime ? timeRun + 1 : -1;
+    seasonRun = seasonRun >= 0 && ofSeason ? seasonRun + 1 : -1;
+  }
+  std::vector<std::pair<int, int>> nonZero;
+  int total = 0;
+  for (const auto& [element, sum] : sums)
+    if (sum != 0) {
+      nonZero.emplace_back(element, sum);
+      total += std::abs(sum);
+    }
+  ChainScore score;
+  if (nonZero.size() == 1) score = {nonZero[0].second, nonZero[0].first};
+  if (nonZero.size() > 1) score = {-total, kChainElementMixed};
+  score.TimeOfDayRun = timeRun;
+  score.FirstTimeOfDay = t0;
+  score.SeasonRun = seasonRun;
+  return score;
+}
+
+TEST(ScoreChainTest, SeededChainsScoreAsThePlainRule) {
+  std::mt19937 random(3);
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<int16_t> cards(1 + random() % 12);
+    // Mostly few cards of one suit or season, so that every outcome comes up.
+    for (int16_t& card : cards)
+      card = static_cast<int16_t>(random() % 4 == 0 ? random() % 49 : 1 + random() % 16);
+    const int season = 1 + static_cast<int>(random() % 4);
+    ExpectScore(ScoreChain(cards, season), PlainScore(cards, season),
+                ("round " + std::to_string(round)).c_str());
+    if (::testing::Test::HasFailure()) return;
+  }
 }
 
 struct ScoreChainsTest : test::CardLayout, ::testing::Test {};

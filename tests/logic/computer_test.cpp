@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
+#include <numeric>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cards/card_table.h"
 #include "support/test_platform.h"
 
 namespace qm {
@@ -216,6 +220,77 @@ TEST_F(ComputerTest, NeverSpendsCardsOrSpiesAndForgetsEarlierChains) {
   for (int f = 1; f <= 5; ++f) EXPECT_EQ(s.ChainScores2(f, 6).Num(), 0);
   EXPECT_EQ(Cast().size(), 5u);
   for (int card = 1; card <= 48; ++card) EXPECT_EQ(s.CardState2(card), 0) << card;
+}
+
+// The grouping rule as plainly as it reads: "-" cards with a partner, then
+// every pair of free cards of a letter, then of a time of day, then the
+// current season's free cards. Chains in the order they are made.
+std::vector<Chain> PlainGrouping(int season, const std::array<int, 12>& hand) {
+  struct Card {
+    int n;
+    const CardRow* row;
+    bool placed = false;
+    int value() const { return row->Code[1] == '-' ? 0 : row->Code[1] - '0'; }
+  };
+  std::vector<Card> cards;
+  for (int n : hand) cards.push_back({n, CardRowOf(n)});
+  std::vector<Chain> chains;
+  for (Card& t : cards) {
+    if (t.placed || t.row->Code[1] != '-') continue;
+    t.placed = true;
+    Card* partner = nullptr;
+    for (int limit : {3, 4, 6}) {
+      for (Card& i : cards)
+        if (partner == nullptr && !i.placed && i.row->TimeOfDay == t.row->TimeOfDay &&
+            i.value() < limit)
+          partner = &i;
+      if (partner == nullptr && t.row->Season == season)
+        for (Card& i : cards)
+          if (partner == nullptr && !i.placed && i.row->Season == season && i.value() < limit)
+            partner = &i;
+      if (partner != nullptr) break;
+    }
+    if (partner != nullptr) partner->placed = true;
+    chains.push_back({t.n, partner != nullptr ? partner->n : t.n});
+  }
+  auto join = [&](auto same) {
+    for (Card& t : cards) {
+      if (t.placed) continue;
+      Chain chain;
+      for (Card& i : cards) {
+        if (&i == &t || i.placed || !same(t, i)) continue;
+        if (chain.empty()) chain.push_back(t.n);
+        i.placed = true;
+        chain.push_back(i.n);
+      }
+      if (!chain.empty()) {
+        t.placed = true;
+        chains.push_back(chain);
+      }
+    }
+  };
+  join([](const Card& a, const Card& b) { return a.row->Code[0] == b.row->Code[0]; });
+  join([](const Card& a, const Card& b) { return a.row->TimeOfDay == b.row->TimeOfDay; });
+  Chain last;
+  for (Card& t : cards)
+    if (!t.placed && t.row->Season == season) last.push_back(t.n);
+  if (last.size() > 1) chains.push_back(last);
+  return chains;
+}
+
+TEST_F(ComputerTest, SeededHandsGroupAsThePlainRule) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 600; ++round) {
+    std::array<int, 48> deck{};
+    std::iota(deck.begin(), deck.end(), 1);
+    std::shuffle(deck.begin(), deck.end(), random);
+    std::array<int, 12> hand{};
+    std::copy_n(deck.begin(), 12, hand.begin());
+    const int season = 1 + round % 4;
+    DealComputer(season, hand);
+    ComputerBuildChains(game);
+    ASSERT_EQ(Chains(), PlainGrouping(season, hand)) << "round " << round;
+  }
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(CellTest, NumericValueOfTextIsItsLeadingNumber) {
 // A text written into a cell that held anything reads as that text's own cell.
 TEST(CellTest, TextWrittenInPlaceIsTheCellOfThatText) {
   const Cell before[] = {Cell(), Cell(7), Cell(""), Cell("Gale"), Cell(std::string(40, 'x'))};
-  const char* texts[] = {"", "05", "Flash Flood", "-1"};
+  const char* texts[] = {"", "05", "Flash Flood", "-1", "Create Moats and Wetlands"};
   for (const Cell& was : before)
     for (const char* text : texts) {
       Cell c = was;
