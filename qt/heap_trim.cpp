@@ -22,4 +22,12 @@ void TrimHeapSoon() {
 #endif
 }
 
+void ShareOneHeap() {
+#if defined(__GLIBC__)
+  // Each thread's own heap keeps the pages of the frames it drew; a few
+  // allocations a frame gain nothing from them.
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace qm

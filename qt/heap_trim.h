@@ -18,4 +18,9 @@ inline bool IsLarge(QSize px) {
 // then are answered together.
 void TrimHeapSoon();
 
+// Lets the threads that paint movie frames allocate from the main thread's
+// heap, not one heap of their own each: what a frame frees is then reused
+// by the next, and trimmed with the rest. Call before those threads start.
+void ShareOneHeap();
+
 }  // namespace qm

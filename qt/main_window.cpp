@@ -8,6 +8,7 @@
 
 #include "qt/art/art_table.h"
 #include "qt/art/type_faces.h"
+#include "qt/heap_trim.h"
 
 namespace qm {
 
@@ -24,6 +25,7 @@ QIcon WindowIcon() {
 
 MainWindow::MainWindow(Game& game, QtPlatform& platform, QWidget* parent)
     : QMainWindow(parent), game_(game), bridge_(game), ctx_{bridge_, {}} {
+  ShareOneHeap();
   setWindowTitle(QString::fromStdString(game.w.Form1.Text));
   setWindowIcon(WindowIcon());
 

@@ -81,8 +81,12 @@ QImage Picture(const QRect& px, QSizeF scale, QPointF shift, double ratio, Draw 
   k.setTransform(OnScreen(scale, shift), true);
   draw(k);
   k.end();
-  picture.setDevicePixelRatio(ratio);  // laid on the screen pixel for pixel
-  return picture;
+  // The image keeps the engine that drew on it, with its buffers grown to
+  // the shapes drawn (several times the picture's own size): a copy keeps
+  // the pixels alone.
+  QImage pixels = picture.copy();
+  pixels.setDevicePixelRatio(ratio);  // laid on the screen pixel for pixel
+  return pixels;
 }
 
 // The army at rest, marking time, drawn from pictures made once at the

@@ -112,6 +112,44 @@ TEST(MovieTable, MarchIsSentOffFromItsButtonOnly) {
   EXPECT_STREQ(movies::FindMovie("anything.swf").click(t, {0.1, 0.9}), "clicked");
 }
 
+// The march at rest is laid from pictures kept from its first frames; drawn
+// again from them, it shows what drawing every shape afresh shows.
+TEST(MovieTable, MarchAtRestFromItsKeptPicturesLooksAsDrawnAfresh) {
+  const movies::MovieSpec& march = movies::FindMovie("march.swf");
+  auto paint = [&](double scale, int tick, const QTransform& turn) {
+    QImage img(QSize(49, 57) * scale, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setTransform(turn);
+    movies::MovieTime t;
+    t.tick = tick;
+    march.paint(p, QRectF(img.rect()), t);
+    return img;
+  };
+  // A turn by a hundredth of a degree moves no pixel by a fiftieth of one,
+  // but it is no plain scale, so the march draws each shape afresh under it.
+  const QTransform afresh = QTransform().rotate(0.01);
+  ASSERT_GT(afresh.type(), QTransform::TxScale);
+  for (double scale : {1.0, 2.5})
+    for (int tick : {0, 7, 31, 7}) {  // 7 twice: the second from pictures kept already
+      SCOPED_TRACE(testing::Message() << scale << " x, tick " << tick);
+      const QImage kept = paint(scale, tick, {}), fresh = paint(scale, tick, afresh);
+      // The army and its sky, above the button (whose text a turn draws otherwise).
+      const int army = static_cast<int>(31 * scale);
+      // An edge kept a tenth of a pixel off its place shades its pixels
+      // differently, by at most a third of the way across.
+      int apart = 0;
+      for (int y = 0; y < army; ++y)
+        for (int x = 0; x < kept.width(); ++x) {
+          const QRgb a = kept.pixel(x, y), b = fresh.pixel(x, y);
+          apart += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                             std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))}) > 96;
+        }
+      EXPECT_LE(apart, kept.width() * army / 200);
+    }
+  march.release();
+}
+
 TEST(MovieFrames, FrameOneOpensTheMovieOnlyAndTheLoopRunsOverTheRest) {
   constexpr int kFrames = 5;
   const int expected[] = {1, 2, 3, 4, 5, 2, 3, 4, 5, 2};
