@@ -213,14 +213,11 @@ void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t) {
   if (marching || !AtRest(p, s)) {
     Sky(p);
     const double shift = marching ? std::fmod(since * 22, kW + 20) : 0;
+    // Where one standing at x has got to, coming round again from the left.
+    auto across = [&](double x) { return x + shift > kW + 6 ? x + shift - kW - 20 : x + shift; };
     const double step = s * (marching ? 9 : 4);
-    for (int i = 0; i < 3; ++i) {
-      double x = kRestX[i] + shift;
-      if (x > kW + 6) x -= kW + 20;
-      Soldier(p, x, kGround, std::sin(step + i * 1.3));
-    }
-    const double banner =
-        (kRestX[0] + shift > kW + 6) ? kRestX[0] + shift - kW - 20 : kRestX[0] + shift;
+    for (int i = 0; i < 3; ++i) Soldier(p, across(kRestX[i]), kGround, std::sin(step + i * 1.3));
+    const double banner = across(kRestX[0]);
     Pole(p, banner);
     Flag(p, banner, std::sin(s * 6));
   }
