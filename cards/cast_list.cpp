@@ -6,11 +6,17 @@
 
 namespace qm {
 
+namespace {
+
+void EmptyRow(CastEntry& entry) {
+  EmptyText(entry.Name);
+  EmptyText(entry.OrderKey);
+}
+
+}  // namespace
+
 void EmptyCastList(CastList& list) {
-  for (int r = 1; r <= CastList::kSize; ++r) {
-    EmptyText(list(r).Name);
-    EmptyText(list(r).OrderKey);
-  }
+  for (int r = 1; r <= CastList::kSize; ++r) EmptyRow(list(r));
 }
 
 void CastListRows::SetChainSpell(int row, const ChainSpells& spells) {
@@ -47,8 +53,7 @@ void CastListRows::WriteSorted(CastList& list) const {
     const Row& row = rows_(order[static_cast<size_t>(r - 1)].Row);
     CastEntry& entry = list(r);
     if (!row.Written) {
-      EmptyText(entry.Name);
-      EmptyText(entry.OrderKey);
+      EmptyRow(entry);
       continue;
     }
     entry.Name.SetText(row.Name);

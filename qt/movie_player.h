@@ -52,8 +52,6 @@ class MovieView : public QWidget, public ControlView {
   // the movie covers it and it is never painted again beneath each frame;
   // the movie stays see-through where something under it moves.
   void TakeBeneath();
-  // Lays what lies beneath within region (in the widget's units).
-  void DrawBeneath(QPainter& p, const QRegion& region) const;
 
   const movies::MovieSpec* spec_;
   QPixmap backdrop_;  // the movie's backdrop at the widget's size

@@ -296,11 +296,9 @@ void Shine(Cache& c, const QRect& strip, double seconds) {
 void DrawPart(QPainter& p, const QRectF& at, QSize whole, const QRect& part, const QImage& from,
               QPoint fromAt) {
   if (part.isEmpty()) return;
-  const QTransform& m = p.worldTransform();
-  const QRectF onScreen = m.mapRect(at);
   const QRectF source(fromAt, part.size());
-  if (m.type() > QTransform::TxScale || std::abs(onScreen.width() - whole.width()) > 1 ||
-      std::abs(onScreen.height() - whole.height()) > 1) {
+  const std::optional<QPoint> corner = kit::OnScreenCorner(p, at, whole);
+  if (!corner) {
     const double kx = at.width() / whole.width(), ky = at.height() / whole.height();
     return p.drawImage(QRectF(at.x() + part.x() * kx, at.y() + part.y() * ky, part.width() * kx,
                               part.height() * ky),
@@ -308,8 +306,7 @@ void DrawPart(QPainter& p, const QRectF& at, QSize whole, const QRect& part, con
   }
   p.save();
   p.resetTransform();
-  p.drawImage(QPointF(std::round(onScreen.x()) + part.x(), std::round(onScreen.y()) + part.y()),
-              from, source);
+  p.drawImage(*corner + part.topLeft(), from, source);
   p.restore();
 }
 

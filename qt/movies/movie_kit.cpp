@@ -59,20 +59,23 @@ QRectF IslandRim(const MovieTime& t, QSizeF design) {
   return {c.x() - rx, c.y() - ry, 2 * rx, 2 * ry};
 }
 
-void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture,
-                        std::span<const QRect> parts) {
+std::optional<QPoint> OnScreenCorner(const QPainter& p, const QRectF& at, QSizeF size) {
   const QTransform& m = p.worldTransform();
   const QRectF onScreen = m.mapRect(at);
-  const QSizeF size = picture.deviceIndependentSize();
   if (m.type() > QTransform::TxScale || std::abs(onScreen.width() - size.width()) > 1 ||
       std::abs(onScreen.height() - size.height()) > 1)
-    return p.drawImage(at, picture);
+    return std::nullopt;
+  return QPoint(static_cast<int>(std::round(onScreen.x())), static_cast<int>(std::round(onScreen.y())));
+}
+
+void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture,
+                        std::span<const QRect> parts) {
+  const std::optional<QPoint> corner = OnScreenCorner(p, at, picture.deviceIndependentSize());
+  if (!corner) return p.drawImage(at, picture);
   p.save();
   p.resetTransform();
-  const QPoint corner(static_cast<int>(std::round(onScreen.x())),
-                      static_cast<int>(std::round(onScreen.y())));
-  if (parts.empty()) p.drawImage(corner, picture);
-  for (const QRect& part : parts) p.drawImage(corner + part.topLeft(), picture, part);
+  if (parts.empty()) p.drawImage(*corner, picture);
+  for (const QRect& part : parts) p.drawImage(*corner + part.topLeft(), picture, part);
   p.restore();
 }
 

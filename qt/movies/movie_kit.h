@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "qt/movies/movie_table.h"
@@ -63,6 +64,12 @@ inline QRectF ShareOf(const QRectF& box, QSizeF design) {
 inline bool Exposed(const QPainter& p, const QRectF& r) {
   return !p.hasClipping() || p.clipBoundingRect().intersects(r);
 }
+
+// The top left corner, in the screen's whole pixels, of a picture `size`
+// large drawn over `at` (in the painter's units) where the painter only
+// moves and scales and the picture is at the screen's scale there; none
+// where it would have to be resampled.
+std::optional<QPoint> OnScreenCorner(const QPainter& p, const QRectF& at, QSizeF size);
 
 // Draws a picture made at the screen's scale over `at` (in the painter's
 // units): pixel for pixel where the painter only moves and scales, which is
