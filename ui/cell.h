@@ -26,6 +26,9 @@ class Cell {
   // Empty, or a text of no characters: both compare equal to "".
   bool IsBlank() const { return kind_ == Kind::Empty || (kind_ == Kind::Text && text_.empty()); }
 
+  // A text cell's text, without a copy; "" for any other cell.
+  std::string_view TextView() const { return kind_ == Kind::Text ? std::string_view(text_) : ""; }
+
   // The numeric value: a number as it is, a text by its leading number.
   // Inline for numbers, which most readers meet: caster codes, order keys.
   int Num() const { return kind_ == Kind::Number ? num_ : TextNum(); }
