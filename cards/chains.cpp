@@ -36,6 +36,7 @@ struct ScoredChain {
   int Length = 0;
   int Season = 0;
   ChainScore Score{};
+  ScoreCells Cells{};  // the score as its table column
   bool Known = false;
 
   bool Holds(const std::array<uint64_t, 3>& packed, int length, int season) const {
@@ -189,12 +190,13 @@ void FindChains(Game& game, int player) {
     ScoredChain& last = lastScored[static_cast<size_t>(h)];
     if (!last.Holds(packed, length, season)) {
       last.Score = ScoreChain(std::span(cards.data(), static_cast<size_t>(length)), season);
+      last.Cells = ChainScoreCells(last.Score);
       last.Packed = packed;
       last.Length = length;
       last.Season = season;
       last.Known = true;
     }
-    WriteChainScore(pc.ChainScores, h, last.Score);
+    WriteScoreCells(pc.ChainScores, h, last.Cells);
     spellChains[spellChainCount] = last.Score;
     spellChainCount += !ChainFails(last.Score);
   }
