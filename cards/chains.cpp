@@ -170,10 +170,8 @@ void FindChains(Game& game, int player) {
   // found by testing every slot in turn: which slots are taken cannot be
   // foretold over varied layouts.
   // The scores of the chains that make a spell, for the spell book: most
-  // chains of a layout make nothing.
-  // Kept per thread rather than made afresh: making twelve scores sets every
-  // field of each, where a layout writes only the few its spells need.
-  thread_local std::array<ChainScore, kSlots> spellChains;
+  // chains of a layout make nothing. Where they are kept, not copies.
+  std::array<const ChainScore*, kSlots> spellChains;
   size_t spellChainCount = 0;
   auto& lastScored = tLastScored[player == 1 ? 0 : 1];
   const int season = game.s.CurrentSeason;
@@ -197,7 +195,7 @@ void FindChains(Game& game, int player) {
       last.Known = true;
     }
     WriteScoreCells(pc.ChainScores, h, last.Cells);
-    spellChains[spellChainCount] = last.Score;
+    spellChains[spellChainCount] = &last.Score;
     spellChainCount += !ChainFails(last.Score);
   }
   for (auto taken = static_cast<SlotSet>(kAllSlots & ~heads); taken != 0; taken &= taken - 1) {
