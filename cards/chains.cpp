@@ -104,36 +104,38 @@ ShortCell* EmptyColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column) {
 }
 
 // The slots of a set of six hand slots in ascending order, then empty
-// cells, for every such set: an overlap list is written in fixed copies, not
-// a slot at a time, since over varied layouts its length cannot be foretold.
+// cells, for every such set, and how many: an overlap list is written in
+// fixed copies, not a slot at a time, since over varied layouts its length
+// cannot be foretold. A low half is kept eight cells long, so that it is
+// written whole with the empty cells after it in one copy.
 constexpr int kHalf = kSlots / 2;
-struct HalfList {
-  std::array<ShortCell, kHalf> Cells{};
-  int Count = 0;
-};
-using HalfLists = std::array<HalfList, 1 << kHalf>;
+template <size_t Cells>
+struct HalfLists {
+  std::array<std::array<ShortCell, Cells>, 1 << kHalf> Lists{};
+  std::array<uint8_t, 1 << kHalf> Counts{};
 
-HalfLists MakeHalfLists(int firstSlot) {
-  HalfLists lists{};
-  for (unsigned set = 0; set < lists.size(); ++set) {
-    HalfList& list = lists[set];
-    for (int k = 0; k < kHalf; ++k)
-      if ((set >> k & 1u) != 0) list.Cells[static_cast<size_t>(list.Count++)] = firstSlot + k;
+  explicit HalfLists(int firstSlot) {
+    for (unsigned set = 0; set < Lists.size(); ++set)
+      for (int k = 0; k < kHalf; ++k)
+        if ((set >> k & 1u) != 0) Lists[set][Counts[set]++] = firstSlot + k;
   }
-  return lists;
-}
-const HalfLists kLowHalves = MakeHalfLists(1);
-const HalfLists kHighHalves = MakeHalfLists(kHalf + 1);
+};
+const HalfLists<kHalf + 2> kLowHalves(1);
+const HalfLists<kHalf> kHighHalves(kHalf + 1);
 
 void WriteOverlapList(Grid<ShortCell, kSlots, kSlots>& grid, int column, SlotSet set) {
   constexpr unsigned kHalfMask = (1u << kHalf) - 1;
-  ShortCell* cells = &grid(1, column);
-  const HalfList& low = kLowHalves[set >> 1 & kHalfMask];
-  const HalfList& high = kHighHalves[set >> (kHalf + 1) & kHalfMask];
-  constexpr size_t kHalfBytes = sizeof low.Cells;
-  std::memcpy(cells, low.Cells.data(), kHalfBytes);
-  std::memcpy(cells + kHalf, kEmptyColumn.data(), kHalfBytes);
-  std::memcpy(cells + low.Count, high.Cells.data(), kHalfBytes);
+  ShortCell* cells = &grid(1, column);  // positions 1..12 lie side by side
+  const unsigned low = set >> 1 & kHalfMask;
+  const unsigned high = set >> (kHalf + 1) & kHalfMask;
+  constexpr size_t kLowBytes = sizeof kLowHalves.Lists[0];
+  // The last eight positions emptied, then the low half over the first eight
+  // (its own empty cells included), then the high half after it: at most
+  // six low slots, so the high half ends inside the column.
+  std::memcpy(cells + kSlots - (kHalf + 2), kEmptyColumn.data(), kLowBytes);
+  std::memcpy(cells, kLowHalves.Lists[low].data(), kLowBytes);
+  std::memcpy(cells + kLowHalves.Counts[low], kHighHalves.Lists[high].data(),
+              sizeof kHighHalves.Lists[0]);
 }
 
 }  // namespace
