@@ -1,10 +1,12 @@
 #include "qt/movies/movie_kit.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "qt/art/art_hash.h"
@@ -341,6 +343,79 @@ void HairStrokes(QPainter& p, const QPainterPath& path, QColor colour, double wi
     p.drawPath(path);
   }
   p.restore();
+}
+
+void FillAcross(QPainter& p, const QPainterPath& path, const QLinearGradient& shade) {
+  const QTransform toDevice = p.deviceTransform();
+  const QRect px = toDevice.mapRect(path.controlPointRect()).toAlignedRect().adjusted(-1, 0, 1, 0);
+  if (toDevice.type() > QTransform::TxScale || shade.start().y() != shade.finalStop().y() || px.isEmpty()) {
+    p.setBrush(shade);
+    return p.drawPath(path);
+  }
+  QImage row(px.width(), 1, QImage::Format_ARGB32_Premultiplied);
+  {
+    QBrush colours(shade);
+    colours.setTransform(toDevice * QTransform::fromTranslate(-px.x(), -px.y()));
+    QPainter r(&row);
+    r.setCompositionMode(QPainter::CompositionMode_Source);
+    r.fillRect(row.rect(), colours);
+  }
+  // Drawn in the screen's pixels, so that the row lies on them unscaled.
+  const qreal ratio = p.device() != nullptr ? p.device()->devicePixelRatio() : 1.0;
+  QBrush rows(row);
+  rows.setTransform(QTransform::fromTranslate(px.x(), 0));
+  p.save();
+  p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  p.setBrush(rows);
+  p.drawPath(toDevice.map(path));
+  p.restore();
+}
+
+void DrawRectByRect(QPainter& p, const QRectF& box, const DrawnWithin& draw) {
+  const QPaintEngine* engine = p.paintEngine();
+  const QRegion held = engine != nullptr ? engine->systemClip() : QRegion();
+  const QTransform world = p.worldTransform();
+  if (held.rectCount() < 2 || p.hasClipping() || p.device() == nullptr || !world.isInvertible())
+    return draw(p, QRectF());
+  const QTransform toDevice = p.deviceTransform();
+  const QTransform fromDevice = toDevice.inverted();
+  const QRect px = toDevice.mapRect(box).toAlignedRect();
+  const qreal ratio = p.device()->devicePixelRatio();
+  for (const QRect& r : held) {
+    if (!r.intersects(px)) continue;
+    p.save();
+    // The rectangle in the screen's pixels, as the engine holds it.
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    p.setClipRect(QRectF(r));
+    p.setWorldTransform(world);
+    draw(p, fromDevice.mapRect(QRectF(r)));
+    p.restore();
+  }
+}
+
+QPainterPath StepsNear(const QPainterPath& lines, const QRectF& within, double margin) {
+  if (within.isEmpty()) return lines;
+  const double left = within.left() - margin, right = within.right() + margin;
+  const double top = within.top() - margin, bottom = within.bottom() + margin;
+  QPainterPath steps;
+  bool open = false;  // the last step taken ends where the next begins
+  QPointF from;
+  for (int i = 0, n = lines.elementCount(); i < n; ++i) {
+    const QPainterPath::Element& e = lines.elementAt(i);
+    if (e.isCurveTo()) return lines;
+    const QPointF to(e.x, e.y);
+    const bool moved = e.isMoveTo();
+    const QPointF start = std::exchange(from, to);
+    if (moved || std::max(start.x(), to.x()) < left || std::min(start.x(), to.x()) > right ||
+        std::max(start.y(), to.y()) < top || std::min(start.y(), to.y()) > bottom) {
+      open = false;
+      continue;
+    }
+    if (!open) steps.moveTo(start);
+    steps.lineTo(to);
+    open = true;
+  }
+  return steps;
 }
 
 void Precipitation(QPainter& p, const QRectF& area, int count, double seconds, double speed, double slant,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -112,6 +113,27 @@ QPainterPath WaterBody(double left, double right, double level, double bottom, d
 // `across` (a unit step) from the last. Worth it for thin strokes drawn
 // every frame, made of straight steps.
 void HairStrokes(QPainter& p, const QPainterPath& path, QColor colour, double width, QPointF across);
+// Fills `path` with `shade`, a gradient that changes across only (its two
+// points level): through one row of its colours made for the screen's
+// pixels and laid down every row, which is a copy where working out the
+// gradient pixel by pixel is not. The same pixels as a fill with the
+// gradient, give or take a level; drawn so where the painter turns or
+// shears.
+void FillAcross(QPainter& p, const QPainterPath& path, const QLinearGradient& shade);
+// Draws what `draw` draws within `box` (in the painter's units) once for
+// each of the rectangles its engine is held to that box meets, clipped to
+// that one alone and told where it lies (in the painter's units): under a
+// clip of many rectangles every stroke and fill is cut to it span by span,
+// which for thin strokes, a span a pixel, costs more than the drawing
+// itself; one rectangle cuts them for next to nothing. Draws once, told of
+// no rectangle (an empty one), where the painter is clipped by its own
+// clip, or held to one rectangle or none.
+using DrawnWithin = std::function<void(QPainter&, const QRectF& within)>;
+void DrawRectByRect(QPainter& p, const QRectF& box, const DrawnWithin& draw);
+// The steps of `lines` (made of straight steps only) that come within
+// `margin` of `within`, as lines of their own; all of it where within is
+// empty, or where it has curves.
+QPainterPath StepsNear(const QPainterPath& lines, const QRectF& within, double margin);
 // Falling streaks: rain (or snow, with round flakes) across `area`.
 void Precipitation(QPainter& p, const QRectF& area, int count, double seconds, double speed,
                    double slant, QColor colour, double length, bool flakes, uint32_t seed);

@@ -329,10 +329,7 @@ void Funnel(QPainter& p, const Fury& f, const Column& col) {
   shade.setColorAt(0.45, f.body);
   shade.setColorAt(1, f.edge);
   p.setPen(Qt::NoPen);
-  p.setBrush(shade);
-  p.drawPath(body);
-  // Its outline runs mostly up and down: its hairs lie side by side across.
-  HairStrokes(p, body, f.edge.darker(140), 1.2, QPointF(1, 0));
+  FillAcross(p, body, shade);
 
   // Bands of wind turning round it, on its near side, drawn in one go.
   QPainterPath bands;
@@ -350,7 +347,15 @@ void Funnel(QPainter& p, const Fury& f, const Column& col) {
       else bands.lineTo(at);
     }
   }
-  HairStrokes(p, bands, QColor(240, 236, 228, 120), 1.3, QPointF(0, 1));
+  // The body's outline runs mostly up and down: its hairs lie side by
+  // side across. Thin strokes, cut to the repainted parts one at a time.
+  // Each step is drawn a few pixels beyond the one it is cut to.
+  const double near = 2 + 3 / DeviceScale(p);
+  DrawRectByRect(p, (body.controlPointRect() | bands.controlPointRect()).adjusted(-near, -near, near, near),
+                 [&](QPainter& q, const QRectF& within) {
+                   HairStrokes(q, StepsNear(body, within, near), f.edge.darker(140), 1.2, QPointF(1, 0));
+                   HairStrokes(q, StepsNear(bands, within, near), QColor(240, 236, 228, 120), 1.3, QPointF(0, 1));
+                 });
 
   // Debris whirling round the lower funnel; what passes behind is smaller.
   for (int j = 0; j < f.debris; ++j) {
