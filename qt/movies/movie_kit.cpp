@@ -61,6 +61,17 @@ QRectF IslandRim(const MovieTime& t, QSizeF design) {
   return {c.x() - rx, c.y() - ry, 2 * rx, 2 * ry};
 }
 
+bool Exposed(const QPainter& p, const QRectF& r) {
+  if (p.hasClipping() && !p.clipBoundingRect().intersects(r)) return false;
+  // Where a picture in memory is drawn on straight, its engine's parts are
+  // in its pixels; a pixel more round r for its edges' smoothing.
+  const QPaintEngine* engine = p.paintEngine();
+  if (engine == nullptr || p.device() == nullptr || p.device()->devType() != QInternal::Image ||
+      engine->systemClip().isEmpty())
+    return true;
+  return engine->systemClip().intersects(p.deviceTransform().mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
 std::optional<QPoint> OnScreenCorner(const QPainter& p, const QRectF& at, QSizeF size) {
   const QTransform& m = p.worldTransform();
   const QRectF onScreen = m.mapRect(at);

@@ -61,10 +61,9 @@ inline QRectF ShareOf(const QRectF& box, QSizeF design) {
 }
 
 // Whether any of r (in the painter's units) is being drawn: what lies
-// wholly outside the painter's clip need not be drawn at all.
-inline bool Exposed(const QPainter& p, const QRectF& r) {
-  return !p.hasClipping() || p.clipBoundingRect().intersects(r);
-}
+// wholly outside the painter's clip, or outside the parts its engine is
+// held to, need not be drawn at all.
+bool Exposed(const QPainter& p, const QRectF& r);
 
 // The top left corner, in the screen's whole pixels, of a picture `size`
 // large drawn over `at` (in the painter's units) where the painter only

@@ -300,6 +300,25 @@ const QImage& Dust(const Fury& f, double scale) {
   return k.image;
 }
 
+// Piece j of a funnel's debris: where it is, how far down the funnel it
+// whirls (0 at the cloud, 1 at the tip), its size, and whether it passes
+// in front.
+struct Chip {
+  QPointF at;
+  double k, size;
+  bool front;
+};
+Chip ChipOf(const Fury& f, const Column& col, int j) {
+  const auto u = static_cast<uint32_t>(j);
+  const double k = kDebrisTop + 0.6 * Unit(u, 71);
+  const QPointF c = col.Centre(k);
+  const double w = FunnelWidth(f, k) * 1.35;
+  const double a = col.s * f.spin * 2 * std::numbers::pi * (0.8 + 0.5 * Unit(u, 72)) + j;
+  const double depth = std::sin(a);
+  const bool front = depth > 0;
+  return {{c.x() + std::cos(a) * w, c.y() + depth * w * 0.25}, k, (front ? 3.2 : 2.0) * (0.7 + 0.6 * Unit(u, 74)), front};
+}
+
 void Funnel(QPainter& p, const Fury& f, const Column& col) {
   const double s = col.s, topX = col.topX, tipX = col.tipX;
   auto centre = [&](double k) { return col.Centre(k); };
@@ -358,21 +377,15 @@ void Funnel(QPainter& p, const Fury& f, const Column& col) {
                  });
 
   // Debris whirling round the lower funnel; what passes behind is smaller.
+  p.setPen(Qt::NoPen);
   for (int j = 0; j < f.debris; ++j) {
-    const auto u = static_cast<uint32_t>(j);
-    const double k = kDebrisTop + 0.6 * Unit(u, 71);
-    const QPointF c = centre(k);
-    const double w = FunnelWidth(f, k) * 1.35;
-    const double a = s * f.spin * 2 * std::numbers::pi * (0.8 + 0.5 * Unit(u, 72)) + j;
-    const double depth = std::sin(a);
-    const QPointF at(c.x() + std::cos(a) * w, c.y() + depth * w * 0.25);
+    const Chip chip = ChipOf(f, col, j);
     p.save();
-    p.translate(at);
+    p.translate(chip.at);
     p.rotate(s * 300 + j * 50);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromHsv(25 + static_cast<int>(20 * Unit(u, 73)), 120, depth > 0 ? 120 : 80));
-    const double size = (depth > 0 ? 3.2 : 2.0) * (0.7 + 0.6 * Unit(u, 74));
-    p.drawRect(QRectF(-size, -size * 0.5, size * 2, size));
+    p.setBrush(QColor::fromHsv(25 + static_cast<int>(20 * Unit(static_cast<uint32_t>(j), 73)), 120,
+                               chip.front ? 120 : 80));
+    p.drawRect(QRectF(-chip.size, -chip.size * 0.5, chip.size * 2, chip.size));
     p.restore();
   }
 
@@ -404,20 +417,26 @@ Reach ReachOf(const Fury& f, const Column& col) {
   const double dustW = f.width * 0.55 + 2, dustH = f.width * 0.2 + 2;
   reach[1] = QRectF(col.tipX - dustW, kTipY - dustH, 2 * dustW, 2 * dustH);
   constexpr int kSamples = 6;
+  // Round the body's edge and its bands, the pens and the edges' smoothing
+  // need a little more.
+  constexpr double kPen = 3;
   for (int j = 0; j < kStretches; ++j) {
     QRectF box;
     for (int i = 0; i <= kSamples; ++i) {
       const double k = (j + double(i) / kSamples) / kStretches;
       const QPointF c = col.Centre(k);
-      const double w = FunnelWidth(f, k);
-      // The debris swings out a third beyond the lower body, and each piece
-      // is a few units across; above it only the bands hang below the
-      // middle. The pens and the edges' smoothing need a little more.
-      const bool debris = k >= kDebrisTop - 0.05;
-      const double across = w * (debris ? 1.35 : 1.0) + 5, down = w * (debris ? 0.36 : 0.18) + 5;
-      box |= QRectF(c.x() - across, c.y() - (debris ? down : 5), 2 * across, (debris ? down : 5) + down);
+      const double across = FunnelWidth(f, k) + kPen;
+      // Only the bands hang below the middle.
+      box |= QRectF(c.x() - across, c.y() - kPen, 2 * across, 2 * kPen + FunnelWidth(f, k) * 0.18);
     }
     reach[static_cast<size_t>(j) + 2] = box;
+  }
+  // Each piece of debris where it whirls now, turned any way.
+  for (int j = 0; j < f.debris; ++j) {
+    const Chip chip = ChipOf(f, col, j);
+    const double half = chip.size * 1.12 + kPen;
+    const auto stretch = static_cast<size_t>(std::clamp(static_cast<int>(chip.k * kStretches), 0, kStretches - 1));
+    reach[stretch + 2] |= QRectF(chip.at.x() - half, chip.at.y() - half, 2 * half, 2 * half);
   }
   return reach;
 }
