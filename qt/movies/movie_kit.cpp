@@ -92,6 +92,35 @@ void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture,
   p.restore();
 }
 
+std::vector<QRect> InkedTiles(const QImage& picture, int side) {
+  std::vector<QRect> inked;
+  if (!picture.hasAlphaChannel()) {
+    if (!picture.isNull()) inked.push_back(picture.rect());
+    return inked;
+  }
+  const QImage argb = picture.format() == QImage::Format_ARGB32_Premultiplied || picture.format() == QImage::Format_ARGB32
+                          ? picture
+                          : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int top = 0; top < argb.height(); top += side) {
+    const int rows = std::min(side, argb.height() - top);
+    int runFrom = -1;  // the first tile of the run of inked tiles this row has open
+    // One step past the last tile, which closes any run still open.
+    for (int left = 0; left < argb.width() + side; left += side) {
+      bool ink = false;
+      for (int y = top; y < top + rows && !ink && left < argb.width(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = left; x < std::min(left + side, argb.width()) && !ink; ++x) ink = qAlpha(line[x]) != 0;
+      }
+      if (ink && runFrom < 0) runFrom = left;
+      if (!ink && runFrom >= 0) {
+        inked.emplace_back(runFrom, top, std::min(left, argb.width()) - runFrom, rows);
+        runFrom = -1;
+      }
+    }
+  }
+  return inked;
+}
+
 double CaptionUnits(const QRectF& r, const MovieTime& t, QSizeF design) {
   // The board's scale is the movie's size on the screen over its size in the design.
   const double onScreen = t.place.isEmpty() ? art::kCaptionPx : art::kCaptionPx * r.height() / t.place.height();
@@ -168,6 +197,7 @@ void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t, const QString& 
     double px = 0, scale = 0;
     QString text;
     QImage pill, rim;
+    std::vector<QRect> rimInked;
   };
   static Kept kept;
   const double scale = DeviceScale(p), margin = RimWidth(hint.px) + 1;
@@ -184,11 +214,12 @@ void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t, const QString& 
       k.translate(-at.topLeft());
       DrawHint(k, hint, text, body ? QColor(Qt::transparent) : QColor(255, 226, 150, kRimPeak), body);
     }
-    kept = {hint.px, scale, text, std::move(kept.pill), std::move(kept.rim)};
+    kept = {hint.px, scale, text, std::move(kept.pill), std::move(kept.rim), InkedTiles(kept.rim, 8)};
   }
   DrawOnScreenPixels(p, at, kept.pill);
   p.setOpacity(rimAlpha / double(kRimPeak));
-  DrawOnScreenPixels(p, at, kept.rim);
+  // Only round its edge: its middle is clear.
+  DrawOnScreenPixels(p, at, kept.rim, kept.rimInked);
   p.restore();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "qt/movies/movie_table.h"
 
@@ -77,6 +78,11 @@ std::optional<QPoint> OnScreenCorner(const QPainter& p, const QRectF& at, QSizeF
 // picture (in its pixels) where some are given, as the rest is clear.
 void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture,
                         std::span<const QRect> parts = {});
+
+// The tiles, `side` pixels square (less along the right and bottom edges),
+// of a picture that hold any ink, those side by side in a row joined: what
+// of it is worth laying on. All of it where it has no clear pixel.
+std::vector<QRect> InkedTiles(const QImage& picture, int side);
 
 // The size of the window's captions in the units of a movie laid out in
 // `design` units over r: no word a movie writes is smaller.

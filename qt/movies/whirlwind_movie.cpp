@@ -157,9 +157,12 @@ const QImage& Glow(double scale) {
   return kept;
 }
 
+// The face of a target's name, the one on offer's a little larger.
+QFont TagFont(bool lit, double textPx) { return art::SansFont(textPx * (lit ? 1.1 : 1.0), true); }
+
 // The size of target i's name tag, measured once for as long as the
 // names' size lasts.
-QSizeF TagSize(size_t i, bool lit, double textPx, const QFont& font) {
+QSizeF TagSize(size_t i, bool lit, double textPx) {
   static double measuredPx = 0;
   static QSizeF sizes[3][2];
   if (measuredPx != textPx) {
@@ -168,7 +171,7 @@ QSizeF TagSize(size_t i, bool lit, double textPx, const QFont& font) {
   }
   QSizeF& size = sizes[i][lit ? 1 : 0];
   if (size.isEmpty()) {
-    const QFontMetricsF fm(font);
+    const QFontMetricsF fm(TagFont(lit, textPx));
     size = QSizeF(std::max(60.0, fm.horizontalAdvance(QString::fromLatin1(kTargets[i].label)) + textPx), fm.height() + 2);
   }
   return size;
@@ -187,7 +190,7 @@ void DrawTag(QPainter& p, size_t i, bool lit, const QRectF& tag, const QFont& fo
 
 // The tags never change either: each is drawn once at the screen's scale,
 // with a unit's margin for its rim, for as long as the names' size lasts.
-const QImage& Tag(QPainter& p, size_t i, bool lit, const QRectF& tag, double textPx, const QFont& font) {
+const QImage& Tag(QPainter& p, size_t i, bool lit, const QRectF& tag, double textPx) {
   struct Kept {
     double textPx = 0, scale = 0;
     QImage image;
@@ -208,7 +211,7 @@ const QImage& Tag(QPainter& p, size_t i, bool lit, const QRectF& tag, double tex
     t.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     t.scale(scale, scale);
     t.translate(1 - tag.x(), 1 - tag.y());
-    DrawTag(t, i, lit, tag, font);
+    DrawTag(t, i, lit, tag, TagFont(lit, textPx));
     t.end();
     k.textPx = textPx;
     k.scale = scale;
@@ -225,8 +228,7 @@ void Medallions(QPainter& p, const Offer& offer, double s, double textPx) {
     const QPointF c(kTargets[i].x, kMedallionY);
     // The name below, in an opaque dark tag so that it reads over any
     // picture.
-    const QFont font = art::SansFont(textPx * (lit ? 1.1 : 1.0), true);
-    const QSizeF size = TagSize(i, lit, textPx, font);
+    const QSizeF size = TagSize(i, lit, textPx);
     const QRectF tag(c.x() - size.width() / 2, c.y() + r + 3, size.width(), size.height());
     if (!Exposed(p, GlowBox(i) | tag.adjusted(-1, -1, 1, 1))) continue;
     if (lit) {
@@ -238,7 +240,7 @@ void Medallions(QPainter& p, const Offer& offer, double s, double textPx) {
     const double half = r + 2;
     DrawOnScreenPixels(p, QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), Medallion(i, lit, scale));
     p.setOpacity(1);
-    DrawOnScreenPixels(p, tag.adjusted(-1, -1, 1, 1), Tag(p, i, lit, tag, textPx, font));
+    DrawOnScreenPixels(p, tag.adjusted(-1, -1, 1, 1), Tag(p, i, lit, tag, textPx));
   }
 }
 

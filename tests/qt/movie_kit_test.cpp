@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -186,6 +187,61 @@ TEST(MovieKit, StepsNearAPartAreTakenAsLinesOfTheirOwn) {
       points.emplace_back(steps.elementAt(i).x, steps.elementAt(i).y);
     }
     EXPECT_EQ(points, c.points);
+  }
+}
+
+TEST(MovieKit, InkedTilesHoldEveryInkedPixelAndNoTileIsClear) {
+  struct Case {
+    const char* name;
+    QImage picture;
+    int side;
+  };
+  // A rim round a clear middle, as the hint's is, with sides no multiple
+  // of the tiles'.
+  QImage rim(77, 29, QImage::Format_ARGB32_Premultiplied);
+  rim.fill(Qt::transparent);
+  {
+    QPainter p(&rim);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 226, 150, 230), 1.5));
+    p.drawRoundedRect(QRectF(2, 2, 73, 25), 12, 12);
+  }
+  QImage dot(40, 40, QImage::Format_ARGB32_Premultiplied);
+  dot.fill(Qt::transparent);
+  dot.setPixel(39, 39, qRgba(0, 0, 0, 1));  // the faintest ink in the last corner
+  QImage clear(20, 20, QImage::Format_ARGB32_Premultiplied);
+  clear.fill(Qt::transparent);
+  QImage solid(30, 10, QImage::Format_RGB32);
+  solid.fill(Qt::gray);
+  const Case cases[] = {
+      {"a rim", rim, 8}, {"a rim, larger tiles", rim, 16}, {"one faint pixel in the corner", dot, 16},
+      {"nothing", clear, 8}, {"a picture with no clear pixel", solid, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<QRect> tiles = InkedTiles(c.picture, c.side);
+    QRegion covered;
+    for (const QRect& t : tiles) {
+      EXPECT_TRUE(c.picture.rect().contains(t));
+      covered += t;
+      // Each tile of a run holds ink.
+      for (int left = t.left(); left <= t.right(); left += c.side) {
+        bool ink = false;
+        for (int y = t.top(); y <= t.bottom(); ++y)
+          for (int x = left; x < std::min(left + c.side, t.right() + 1); ++x) ink |= qAlpha(c.picture.pixel(x, y)) != 0;
+        EXPECT_TRUE(ink) << left << "," << t.top();
+      }
+    }
+    int inkedPixels = 0;
+    for (int y = 0; y < c.picture.height(); ++y)
+      for (int x = 0; x < c.picture.width(); ++x)
+        if (qAlpha(c.picture.pixel(x, y)) != 0) {
+          ++inkedPixels;
+          EXPECT_TRUE(covered.contains(QPoint(x, y))) << x << "," << y;
+        }
+    if (inkedPixels == 0) {
+      EXPECT_TRUE(tiles.empty());
+    }
   }
 }
 
