@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "qt/movies/movie_kit.h"
@@ -129,22 +130,30 @@ class Canvas {
   QImage& image_;
 };
 
-TEST(MovieKit, ThinStrokesDrawnRectangleByRectangleLeaveThePixelsDrawingAtOnceLeaves) {
+// For every painted case: what `plain` draws and what `quick` draws over
+// the same ground are no more than `levels` apart, and something is drawn.
+void ExpectTheSamePixels(const std::function<void(QPainter&)>& plain, const std::function<void(QPainter&)>& quick,
+                         int levels) {
   for (const PaintedCase& c : kPainted) {
     SCOPED_TRACE(c.name);
     const QImage ground = Ground(c.ratio);
-    QImage once = ground, byRect = ground;
+    QImage expected = ground, drawn = ground;
     {
-      Canvas canvas(once, c);
-      Spin(canvas.p);
+      Canvas canvas(expected, c);
+      plain(canvas.p);
     }
     {
-      Canvas canvas(byRect, c);
-      DrawRectByRect(canvas.p, Spout().boundingRect().adjusted(-4, -4, 4, 4), Spin);
+      Canvas canvas(drawn, c);
+      quick(canvas.p);
     }
-    EXPECT_GT(Changed(once, ground), 1000);  // something was drawn
-    EXPECT_EQ(FarApart(byRect, once, 2), 0);
+    EXPECT_GT(Changed(expected, ground), 1000);
+    EXPECT_EQ(FarApart(drawn, expected, levels), 0);
   }
+}
+
+TEST(MovieKit, ThinStrokesDrawnRectangleByRectangleLeaveThePixelsDrawingAtOnceLeaves) {
+  ExpectTheSamePixels([](QPainter& p) { Spin(p); },
+                      [](QPainter& p) { DrawRectByRect(p, Spout().boundingRect().adjusted(-4, -4, 4, 4), Spin); }, 2);
 }
 
 TEST(MovieKit, StepsNearAPartAreTakenAsLinesOfTheirOwn) {
@@ -246,24 +255,17 @@ TEST(MovieKit, InkedTilesHoldEveryInkedPixelAndNoTileIsClear) {
 }
 
 TEST(MovieKit, AShadeFilledRowByRowGivesThePixelsOfTheGradient) {
-  for (const PaintedCase& c : kPainted) {
-    SCOPED_TRACE(c.name);
-    const QImage ground = Ground(c.ratio);
-    QImage gradient = ground, rows = ground;
-    {
-      Canvas canvas(gradient, c);
-      canvas.p.setPen(Qt::NoPen);
-      canvas.p.setBrush(Shade());
-      canvas.p.drawPath(Spout());
-    }
-    {
-      Canvas canvas(rows, c);
-      canvas.p.setPen(Qt::NoPen);
-      FillAcross(canvas.p, Spout(), Shade());
-    }
-    EXPECT_GT(Changed(gradient, ground), 1000);
-    EXPECT_EQ(FarApart(rows, gradient, 1), 0);
-  }
+  ExpectTheSamePixels(
+      [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Shade());
+        p.drawPath(Spout());
+      },
+      [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        FillAcross(p, Spout(), Shade());
+      },
+      1);
 }
 
 }  // namespace
