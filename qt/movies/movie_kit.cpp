@@ -417,7 +417,9 @@ void DrawRectByRect(QPainter& p, const QRectF& box, const DrawnWithin& draw) {
   const QPaintEngine* engine = p.paintEngine();
   const QRegion held = engine != nullptr ? engine->systemClip() : QRegion();
   const QTransform world = p.worldTransform();
-  if (held.rectCount() < 2 || p.hasClipping() || p.device() == nullptr || !world.isInvertible())
+  // Only on a picture in memory are the engine's parts in its own pixels.
+  if (held.rectCount() < 2 || p.hasClipping() || p.device() == nullptr ||
+      p.device()->devType() != QInternal::Image || !world.isInvertible())
     return draw(p, QRectF());
   const QTransform toDevice = p.deviceTransform();
   const QTransform fromDevice = toDevice.inverted();

@@ -132,7 +132,8 @@ void FillAcross(QPainter& p, const QPainterPath& path, const QLinearGradient& sh
 // which for thin strokes, a span a pixel, costs more than the drawing
 // itself; one rectangle cuts them for next to nothing. Draws once, told of
 // no rectangle (an empty one), where the painter is clipped by its own
-// clip, or held to one rectangle or none.
+// clip, is held to one rectangle or none, or draws on other than a
+// picture in memory.
 using DrawnWithin = std::function<void(QPainter&, const QRectF& within)>;
 void DrawRectByRect(QPainter& p, const QRectF& box, const DrawnWithin& draw);
 // The steps of `lines` (made of straight steps only) that come within
