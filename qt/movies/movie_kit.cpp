@@ -390,7 +390,10 @@ void HairStrokes(QPainter& p, const QPainterPath& path, QColor colour, double wi
 void FillAcross(QPainter& p, const QPainterPath& path, const QLinearGradient& shade) {
   const QTransform toDevice = p.deviceTransform();
   const QRect px = toDevice.mapRect(path.controlPointRect()).toAlignedRect().adjusted(-1, 0, 1, 0);
-  if (toDevice.type() > QTransform::TxScale || shade.start().y() != shade.finalStop().y() || px.isEmpty()) {
+  // Only on a picture in memory is the painter's mapping all there is
+  // between its units and the pixels.
+  if (toDevice.type() > QTransform::TxScale || shade.start().y() != shade.finalStop().y() || px.isEmpty() ||
+      p.device() == nullptr || p.device()->devType() != QInternal::Image) {
     p.setBrush(shade);
     return p.drawPath(path);
   }
@@ -403,7 +406,7 @@ void FillAcross(QPainter& p, const QPainterPath& path, const QLinearGradient& sh
     r.fillRect(row.rect(), colours);
   }
   // Drawn in the screen's pixels, so that the row lies on them unscaled.
-  const qreal ratio = p.device() != nullptr ? p.device()->devicePixelRatio() : 1.0;
+  const qreal ratio = p.device()->devicePixelRatio();
   QBrush rows(row);
   rows.setTransform(QTransform::fromTranslate(px.x(), 0));
   p.save();

@@ -123,7 +123,7 @@ void HairStrokes(QPainter& p, const QPainterPath& path, QColor colour, double wi
 // pixels and laid down every row, which is a copy where working out the
 // gradient pixel by pixel is not. The same pixels as a fill with the
 // gradient, give or take a level; drawn so where the painter turns or
-// shears.
+// shears, or draws on other than a picture in memory.
 void FillAcross(QPainter& p, const QPainterPath& path, const QLinearGradient& shade);
 // Draws what `draw` draws within `box` (in the painter's units) once for
 // each of the rectangles its engine is held to that box meets, clipped to
