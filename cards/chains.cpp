@@ -97,6 +97,13 @@ SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int 
 constexpr std::array<ShortCell, kSlots> kEmptyColumn{};
 static_assert(std::is_trivially_copyable_v<ShortCell>);
 
+// The in-chain flags: every slot ends up in a chain.
+const std::array<ShortCell, kSlots> kEveryInChain = [] {
+  std::array<ShortCell, kSlots> cells;
+  cells.fill(1);
+  return cells;
+}();
+
 ShortCell* EmptyColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column) {
   ShortCell* cells = &grid(1, column);  // positions 1..12 lie side by side
   std::memcpy(cells, kEmptyColumn.data(), sizeof kEmptyColumn);
@@ -162,10 +169,8 @@ void FindChains(Game& game, int player) {
     controls[static_cast<size_t>(s)] = &pc.Cards[slotCards[static_cast<size_t>(s)]];
   }
   const OverlapGraph overlaps = FindOverlaps(controls, player);
-  for (int s = 1; s <= kSlots; ++s) {
-    WriteOverlapList(pc.Overlaps, s, overlaps[static_cast<size_t>(s)]);
-    pc.InChain(s) = 1;  // every slot ends up in a chain
-  }
+  for (int s = 1; s <= kSlots; ++s) WriteOverlapList(pc.Overlaps, s, overlaps[static_cast<size_t>(s)]);
+  std::memcpy(&pc.InChain(1), kEveryInChain.data(), sizeof kEveryInChain);  // slots 1..12 side by side
 
   // One chain from each slot that no earlier chain took, and its score; the
   // marker for a slot that one did. Each head is the lowest slot left, not
@@ -178,15 +183,14 @@ void FindChains(Game& game, int player) {
   auto& lastScored = tLastScored[player == 1 ? 0 : 1];
   const int season = game.s.CurrentSeason;
   SlotSet heads = 0;
+  int16_t length = 0;  // the last chain's, at the end
   for (auto free = kAllSlots; free != 0;) {  // the slots no chain has taken yet
     const int h = std::countr_zero(free);
     heads |= SlotBit(h);
     std::array<int16_t, kSlots> cards;  // the first `length` are written
     std::array<uint64_t, 3> packed{};
-    int16_t length = 0;
     free &= static_cast<SlotSet>(
         ~WalkChain(overlaps, slotCards, h, EmptyColumn(pc.Chains, h), cards, packed, length));
-    game.s.ChainLen = length;
     ScoredChain& last = lastScored[static_cast<size_t>(h)];
     if (!last.Holds(packed, length, season)) {
       last.Score = ScoreChain(std::span(cards.data(), static_cast<size_t>(length)), season);
@@ -200,6 +204,7 @@ void FindChains(Game& game, int player) {
     spellChains[spellChainCount] = &last.Score;
     spellChainCount += !ChainFails(last.Score);
   }
+  game.s.ChainLen = length;
   for (auto taken = static_cast<SlotSet>(kAllSlots & ~heads); taken != 0; taken &= taken - 1) {
     const int s = std::countr_zero(taken);
     EmptyColumn(pc.Chains, s)[0] = ShortCell::Marker();
