@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  qm::SetUpApplication();
+  const qm::ApplicationSetup setup;
   qm::QtPlatform platform;
   qm::Game game(platform);
   qm::MainWindow window(game, platform);

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QIconEngine>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QThreadPool>
@@ -23,8 +24,12 @@ class LateStandardIcon : public QIconEngine {
   LateStandardIcon(const QStyle* style, QStyle::StandardPixmap which, Qt::LayoutDirection direction)
       : style_(style), which_(which), direction_(direction) {}
 
+  // Drawn as a picture icon draws itself, filling the rectangle it is given
+  // (an icon's own paint would fit it in that rectangle again, a pixel smaller
+  // where its proportions do not divide evenly).
   void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    Icon().paint(p, rect, Qt::AlignCenter, mode, state);
+    const qreal ratio = p->device() != nullptr ? p->device()->devicePixelRatio() : qApp->devicePixelRatio();
+    p->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     return Icon().pixmap(size, mode, state);
@@ -76,22 +81,25 @@ QIcon GameStyle::standardIcon(StandardPixmap which, const QStyleOption* option, 
   return QIcon(new LateStandardIcon(baseStyle(), which, direction));
 }
 
-void SetUpApplication() {
+ApplicationSetup::ApplicationSetup() {
   QApplication::setStyle(new GameStyle);
-  ShareOneHeap();  // before the pool's first threads start
+  ShareOneHeap();  // before the first threads start
+  pool_.setExpiryTimeout(0);  // the threads end with their work, their caches with them
 #if QUILLMERE_WITH_DBUS
   // The menu bar asks the session bus whether the desktop shows menus
   // itself. Connecting can take long (with no bus running, the bus library
   // tries to start one); the connection, made or failed, is the
   // application's, and is kept for the menu bar to find.
-  QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
+  pool_.start([] { QDBusConnection::sessionBus(); });
 #endif
   // So is the font database, safe to fill from any thread; the window's
   // thread finds it filled, or waits for it.
-  QThreadPool::globalInstance()->start([] {
+  pool_.start([] {
     QFontDatabase::families();
     QFontMetricsF(QFont()).height();
   });
 }
+
+ApplicationSetup::~ApplicationSetup() { pool_.waitForDone(); }
 
 }  // namespace qm

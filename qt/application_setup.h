@@ -2,6 +2,7 @@
 // What the program sets up in its application object before the window is
 // made: the same in the game, its tests and its benchmarks.
 #include <QProxyStyle>
+#include <QThreadPool>
 
 namespace qm {
 
@@ -17,9 +18,18 @@ class GameStyle : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
 };
 
-// Sets the game's style, and reads the system's fonts on a pool thread
-// while the window is being made (the menu bar needs them to lay itself
-// out). Call once, after the application object is made.
-void SetUpApplication();
+// Sets the game's style, and connects to the session bus and reads the
+// system's fonts on threads of its own while the window is being made (the
+// menu bar needs both). Make one right after the application object, in the
+// same scope, so that it goes first: it waits for that work, which needs
+// the application.
+class ApplicationSetup {
+ public:
+  ApplicationSetup();
+  ~ApplicationSetup();
+
+ private:
+  QThreadPool pool_;
+};
 
 }  // namespace qm

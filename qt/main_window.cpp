@@ -48,7 +48,7 @@ void MainWindow::Start() {
   // Without a window manager to maximise it, the window still takes the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
   // The menu bar's first question to the session bus may take a while to
-  // answer (see SetUpApplication): the window system's window is made first.
+  // answer (see ApplicationSetup): the window system's window is made first.
   create();
   windowHandle()->installEventFilter(this);
   BuildMenus();

@@ -87,7 +87,7 @@ struct Probe {
 int main(int argc, char** argv) {
   const char* scene = argc > 1 ? argv[1] : "intro";
   QApplication app(argc, argv);
-  qm::SetUpApplication();
+  const qm::ApplicationSetup setup;
   Probe probe;
   if (argc > 2) probe.measureMs = std::atoi(argv[2]);
   qm::bench::FirstPaint first(probe.window.mirror().board());

@@ -7,12 +7,15 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QStyleFactory>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "qt/application_setup.h"
 
@@ -22,11 +25,14 @@ namespace {
 QImage Flat(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
 struct IconCase {
+  const char* name;
   QStyle::StandardPixmap which;
   int size;
   qreal ratio;
   QIcon::Mode mode;
 };
+
+void PrintTo(const IconCase& c, std::ostream* os) { *os << c.name; }
 
 class OverflowIconTest : public ::testing::TestWithParam<IconCase> {};
 
@@ -56,13 +62,17 @@ TEST_P(OverflowIconTest, MatchesFusionsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     SizesRatiosModes, OverflowIconTest,
-    ::testing::Values(IconCase{QStyle::SP_ToolBarHorizontalExtensionButton, 16, 1, QIcon::Normal},
-                      IconCase{QStyle::SP_ToolBarHorizontalExtensionButton, 12, 1.25, QIcon::Normal},
-                      IconCase{QStyle::SP_ToolBarHorizontalExtensionButton, 20, 1.5, QIcon::Disabled},
-                      IconCase{QStyle::SP_ToolBarHorizontalExtensionButton, 24, 2, QIcon::Active},
-                      IconCase{QStyle::SP_ToolBarVerticalExtensionButton, 8, 1, QIcon::Normal},
-                      IconCase{QStyle::SP_ToolBarVerticalExtensionButton, 16, 1.75, QIcon::Selected},
-                      IconCase{QStyle::SP_ToolBarVerticalExtensionButton, 32, 3, QIcon::Disabled}));
+    ::testing::Values(
+        IconCase{"Across16", QStyle::SP_ToolBarHorizontalExtensionButton, 16, 1, QIcon::Normal},
+        IconCase{"Across12AtOneAndAQuarter", QStyle::SP_ToolBarHorizontalExtensionButton, 12, 1.25, QIcon::Normal},
+        IconCase{"Across20AtOneAndAHalfDisabled", QStyle::SP_ToolBarHorizontalExtensionButton, 20, 1.5,
+                 QIcon::Disabled},
+        IconCase{"Across24AtTwiceActive", QStyle::SP_ToolBarHorizontalExtensionButton, 24, 2, QIcon::Active},
+        IconCase{"Down8", QStyle::SP_ToolBarVerticalExtensionButton, 8, 1, QIcon::Normal},
+        IconCase{"Down16AtOneAndThreeQuartersSelected", QStyle::SP_ToolBarVerticalExtensionButton, 16, 1.75,
+                 QIcon::Selected},
+        IconCase{"Down32AtThriceDisabled", QStyle::SP_ToolBarVerticalExtensionButton, 32, 3, QIcon::Disabled}),
+    [](const ::testing::TestParamInfo<IconCase>& c) { return std::string(c.param.name); });
 
 TEST(GameStyleTest, RightToLeftOverflowIconMatchesFusionsOwn) {
   GameStyle game;
@@ -84,6 +94,8 @@ QImage DrawnWith(QStyle* style) {
   auto* layout = new QVBoxLayout(&panel);
   auto* bar = new QMenuBar;
   for (const char* name : {"&File", "&Game", "&Deals", "&Spells", "&Kingdoms", "&Help"}) bar->addMenu(QString::fromLatin1(name));
+  bar->setStyle(style);
+  bar->setFixedSize(100, bar->sizeHint().height());  // one row, too short for the menus
   layout->addWidget(bar);
   layout->addWidget(new QPushButton(QStringLiteral("players1")));
   auto* list = new QListWidget;
@@ -94,6 +106,8 @@ QImage DrawnWith(QStyle* style) {
   layout->addWidget(combo);
   for (QWidget* w : panel.findChildren<QWidget*>()) w->setStyle(style);
   panel.resize(120, 200);
+  panel.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));
   const QImage drawn = panel.grab().toImage();
   const auto buttons = bar->findChildren<QToolButton*>();
   EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [](QToolButton* b) { return b->isVisible(); }))
