@@ -75,9 +75,8 @@ GameStyle::GameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusio
 QIcon GameStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const {
   if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
     return QProxyStyle::standardIcon(which, option, widget);
-  const Qt::LayoutDirection direction = option != nullptr  ? option->direction
-                                        : widget != nullptr ? widget->layoutDirection()
-                                                            : QGuiApplication::layoutDirection();
+  // Fusion reads the direction from the option, or else the application's.
+  const Qt::LayoutDirection direction = option != nullptr ? option->direction : QGuiApplication::layoutDirection();
   return QIcon(new LateStandardIcon(baseStyle(), which, direction));
 }
 
