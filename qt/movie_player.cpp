@@ -267,8 +267,7 @@ void MovieView::TakeBeneath() {
   beneathStale_ = false;
   QWidget* under = parentWidget();
   const qreal dpr = devicePixelRatioF();
-  bool still = spec_->backdrop == nullptr && height() >= kSplitHeight && under != nullptr &&
-               under->testAttribute(Qt::WA_OpaquePaintEvent);
+  bool still = spec_->backdrop == nullptr && under != nullptr && under->testAttribute(Qt::WA_OpaquePaintEvent);
   // The controls below the movie on its panel, from the bottom up.
   std::vector<QWidget*> below;
   for (QObject* o : still ? under->children() : QObjectList()) {
