@@ -16,7 +16,6 @@ namespace {
 constexpr double kW = 49, kH = 57;  // design pixels
 constexpr double kButtonTop = 31, kButtonBottom = 47;  // the March button
 constexpr double kMarchSeconds = 3.0;  // sent off, the army marches this long
-constexpr double kRestRight = 43;      // the army at rest lies left of this
 
 // A soldier standing at x, `stride` (-1 .. 1) into his step: one leg
 // forward, the other back, and lifted by as much either way.
@@ -190,10 +189,16 @@ const char* ClickMarch(const MovieTime&, QPointF pos) {
 }
 
 std::span<const QRectF> MarchChanges(const MovieTime& t) {
-  // At rest the army marks time above the button, clear of the name beside
-  // it; sent off, it crosses the whole picture and the button darkens until
-  // it is back.
-  static constexpr QRectF kArmyAtRest[] = {{0, 0, kRestRight / kW, (kButtonTop + 0.5) / kH}};
+  // At rest only the soldiers and the flag move, each within the box its
+  // kept pictures are cut to, over a sky that stays: the rest of the sky,
+  // the pole and whatever lies under the movie need not be painted again.
+  // Sent off, the army crosses the whole picture and the button darkens
+  // until it is back.
+  static const std::array<QRectF, 1> kArmyAtRest = [] {
+    QRectF moving = kFlagBox;
+    for (double x : kRestX) moving |= kSoldierBox.translated(x, kGround);
+    return std::array<QRectF, 1>{QRectF(moving.x() / kW, moving.y() / kH, moving.width() / kW, moving.height() / kH)};
+  }();
   const double since = t.SinceAct(), frame = 1.0 / kFramesPerSecond;
   if (since >= 0 && since <= kMarchSeconds + 2 * frame) return {};
   return kArmyAtRest;
