@@ -287,9 +287,11 @@ void MovieView::TakeBeneath() {
     }
     return;
   }
-  QImage taken(DevicePx(size(), dpr), QImage::Format_ARGB32_Premultiplied);
+  // The panel is opaque, so is what is taken of it: laid under a frame it
+  // is copied, not blended.
+  QImage taken(DevicePx(size(), dpr), QImage::Format_RGB32);
   taken.setDevicePixelRatio(dpr);
-  taken.fill(Qt::transparent);
+  taken.fill(Qt::black);
   under->render(&taken, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
   for (QWidget* w : below) {
     const QRegion part = QRegion(geometry().translated(-w->pos())) & w->rect();
