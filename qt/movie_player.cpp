@@ -287,11 +287,9 @@ void MovieView::TakeBeneath() {
     }
     return;
   }
-  // The panel is opaque, so is what is taken of it: laid under a frame it
-  // is copied, not blended.
-  QImage taken(DevicePx(size(), dpr), QImage::Format_RGB32);
+  QImage taken(DevicePx(size(), dpr), QImage::Format_ARGB32_Premultiplied);
   taken.setDevicePixelRatio(dpr);
-  taken.fill(Qt::black);
+  taken.fill(Qt::transparent);
   under->render(&taken, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
   for (QWidget* w : below) {
     const QRegion part = QRegion(geometry().translated(-w->pos())) & w->rect();
