@@ -302,8 +302,7 @@ void MovieView::TakeBeneath() {
   beneathStale_ = false;
   QWidget* under = parentWidget();
   const qreal dpr = devicePixelRatioF();
-  const bool still = spec_->backdrop == nullptr && height() >= kSplitHeight && under != nullptr &&
-                     under->testAttribute(Qt::WA_OpaquePaintEvent);
+  const bool still = spec_->backdrop == nullptr && under != nullptr && under->testAttribute(Qt::WA_OpaquePaintEvent);
   // What moves by itself beneath is hidden by the movie, which paints it
   // with each of its own frames, taking the picture there again: a movie
   // standing still stays see-through over it.
