@@ -30,4 +30,14 @@ void ShareOneHeap() {
 #endif
 }
 
+void MapLargeBlocks() {
+#if defined(__GLIBC__)
+  // Left to itself the allocator raises this bound to the largest block
+  // freed so far: after one screen-sized picture, every later picture comes
+  // from the heap, where what is freed among long-lived blocks stays
+  // resident. The frames' own passing blocks are smaller.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 }  // namespace qm

@@ -23,4 +23,12 @@ void TrimHeapSoon();
 // by the next, and trimmed with the rest. Call before those threads start.
 void ShareOneHeap();
 
+// Blocks of this size or more are mapped apart from the heap, and given
+// back to the system the moment they are freed.
+constexpr int kLargeBlockBytes = 256 * 1024;
+
+// Maps every block of kLargeBlockBytes or more apart from the heap, from
+// now on. Call at start, before the first pictures are drawn.
+void MapLargeBlocks();
+
 }  // namespace qm

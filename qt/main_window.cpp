@@ -26,6 +26,7 @@ QIcon WindowIcon() {
 MainWindow::MainWindow(Game& game, QtPlatform& platform, QWidget* parent)
     : QMainWindow(parent), game_(game), bridge_(game), ctx_{bridge_, {}} {
   ShareOneHeap();
+  MapLargeBlocks();
   setWindowTitle(QString::fromStdString(game.w.Form1.Text));
   setWindowIcon(WindowIcon());
 
