@@ -37,6 +37,10 @@ void MapLargeBlocks() {
   // from the heap, where what is freed among long-lived blocks stays
   // resident. The frames' own passing blocks are smaller.
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  // Free room at the heap's top is kept up to twice that, as the allocator
+  // would itself: a frame's passing blocks then reuse it, rather than the
+  // heap shrinking after one frame and growing again in the next.
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlockBytes);
 #endif
 }
 
