@@ -1,5 +1,6 @@
 #include "qt/heap_trim.h"
 
+#include <QThreadPool>
 #include <QTimer>
 
 #if defined(__GLIBC__)
@@ -28,6 +29,11 @@ void ShareOneHeap() {
   // allocations a frame gain nothing from them.
   mallopt(M_ARENA_MAX, 1);
 #endif
+}
+
+void EndIdlePoolThreadsSoon() {
+  constexpr int kIdleMs = 1000;
+  QThreadPool::globalInstance()->setExpiryTimeout(kIdleMs);
 }
 
 void MapLargeBlocks() {
