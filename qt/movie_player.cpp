@@ -274,7 +274,9 @@ void MovieView::TakeBeneath() {
     }
     return;
   }
-  QImage taken(DevicePx(size(), dpr), QImage::Format_ARGB32_Premultiplied);
+  // Taken again in the format the last was turned to, the window's: compared
+  // with it and kept as it comes, with no screen-sized copy turned over.
+  QImage taken(DevicePx(size(), dpr), beneath_.isNull() ? QImage::Format_ARGB32_Premultiplied : beneath_.format());
   taken.setDevicePixelRatio(dpr);
   taken.fill(Qt::transparent);
   under->render(&taken, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
