@@ -1,9 +1,11 @@
 // The thread movie frames are drawn on, and where large blocks are kept.
+#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <set>
@@ -24,6 +26,18 @@ namespace {
 // back to the pool once frames stop coming.
 TEST(FrameThread, EveryFrameIsDrawnOnOnePoolThreadThatIsGivenBackWhenFramesStop) {
   QThreadPool& pool = *QThreadPool::globalInstance();
+  // Several threads idle in the pool first, as after a fill split among them.
+  const int idle = std::min(4, pool.maxThreadCount());
+  QSemaphore started, go, ended;
+  for (int i = 0; i < idle; ++i)
+    pool.start([&] {
+      started.release();
+      go.acquire();
+      ended.release();
+    });
+  started.acquire(idle);
+  go.release(idle);
+  ended.acquire(idle);
   std::set<QThread*> drawers;
   for (int frame = 0; frame < 40; ++frame) {
     QThread* drawer = nullptr;
