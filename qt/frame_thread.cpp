@@ -1,17 +1,18 @@
 #include "qt/frame_thread.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMutex>
+#include <QSemaphore>
 #include <QThreadPool>
-#include <QWaitCondition>
 
 namespace qm {
 
 namespace {
 
 // A task of the global pool that draws the frames handed to it, one at a
-// time, and gives its thread back once none has come for a while.
+// time, and gives its thread back once none has come for a while. A frame
+// is handed over and back by semaphores alone: a thread woken while the
+// other still held a lock they share would wake only to wait for it.
 class FrameThread {
  public:
   static FrameThread& Get() {
@@ -20,21 +21,23 @@ class FrameThread {
   }
 
   void Draw(const std::function<void()>& draw) {
-    QMutexLocker lock(&mutex_);
     job_ = &draw;
-    if (serving_) {
-      wake_.wakeOne();
-    } else {
-      serving_ = true;
-      // The application waits for the pool's tasks as it closes: this one
-      // is told to end first.
-      if (!stopRegistered_) {
-        stopRegistered_ = true;
-        qAddPostRoutine([] { Get().Stop(); });
+    {
+      // Held only while the task may be ending for want of frames.
+      QMutexLocker lock(&mutex_);
+      if (!serving_) {
+        serving_ = true;
+        // The application waits for the pool's tasks as it closes: this
+        // one is told to end first.
+        if (!stopRegistered_) {
+          stopRegistered_ = true;
+          qAddPostRoutine([] { Get().Stop(); });
+        }
+        QThreadPool::globalInstance()->start([this] { Serve(); });
       }
-      QThreadPool::globalInstance()->start([this] { Serve(); });
+      ready_.release();
     }
-    while (job_ != nullptr) done_.wait(&mutex_);
+    done_.acquire();
   }
 
  private:
@@ -42,35 +45,37 @@ class FrameThread {
   static constexpr int kIdleMs = 500;
 
   void Serve() {
-    QMutexLocker lock(&mutex_);
     for (;;) {
-      if (const std::function<void()>* job = job_) {
-        lock.unlock();
-        (*job)();
-        lock.relock();
-        job_ = nullptr;
-        done_.wakeOne();
-        continue;
+      if (!ready_.tryAcquire(1, kIdleMs)) {
+        QMutexLocker lock(&mutex_);
+        // A frame handed over just as the wait ran out is still drawn.
+        if (!ready_.tryAcquire()) {
+          serving_ = false;
+          return;
+        }
       }
-      if ((stopping_ || !wake_.wait(&mutex_, QDeadlineTimer(kIdleMs))) && job_ == nullptr) break;
+      if (job_ == nullptr) {  // the application is closing
+        QMutexLocker lock(&mutex_);
+        serving_ = false;
+        return;
+      }
+      (*job_)();
+      done_.release();
     }
-    serving_ = false;
-    stopping_ = false;
   }
 
   void Stop() {
     QMutexLocker lock(&mutex_);
     stopRegistered_ = false;
     if (!serving_) return;
-    stopping_ = true;
-    wake_.wakeOne();
+    job_ = nullptr;
+    ready_.release();
   }
 
   QMutex mutex_;
-  QWaitCondition wake_, done_;
-  const std::function<void()>* job_ = nullptr;  // the frame to draw, until drawn
+  QSemaphore ready_, done_;  // a frame handed over; drawn
+  const std::function<void()>* job_ = nullptr;  // the frame handed over
   bool serving_ = false;                        // a pool task is serving frames
-  bool stopping_ = false;                       // the application is closing
   bool stopRegistered_ = false;
 };
 
