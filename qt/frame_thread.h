@@ -4,7 +4,8 @@
 
 namespace qm {
 
-// Runs draw on a thread of the global pool and returns once it is done.
+// Runs draw on a thread of the global pool and returns once it is done;
+// called from the window's thread.
 // Every frame goes to the same pool thread for as long as frames keep
 // coming: the pool hands work to its longest idle thread, so frames handed
 // to it in turn would go round all of its threads, and each would load the

@@ -71,8 +71,8 @@ inline bool Exposed(const QPainter& p, const QRectF& r) {
 // where it would have to be resampled.
 std::optional<QPoint> OnScreenCorner(const QPainter& p, const QRectF& at, QSizeF size);
 
-// A picture drawn to be kept, as it is kept: an image keeps the engine that
-// drew on it, with its buffers grown to the shapes drawn, for as long as it
+// The picture to keep once it is drawn: an image keeps the engine that drew
+// on it, with its buffers grown to the shapes drawn, for as long as it
 // lasts; its copy holds the pixels alone.
 inline QImage PixelsOf(const QImage& drawn) { return drawn.copy(); }
 
