@@ -44,16 +44,22 @@ ChainScore ScoreChain(std::span<const int16_t> cards, int currentSeason) {
   const int t0 = FactsOf(cards.front()).TimeOfDay;
   std::array<int, 7> sums{};  // by element 1..6; [0] takes a letter of no element
   unsigned touched = 0;       // the elements of the chain's cards
-  int16_t timeRun = 0;
-  int16_t seasonRun = 0;
+  // A run counts every card while each matches, and ends at -1 for good at
+  // the first that does not: so it is the chain's length, or -1 if any card
+  // breaks it. Noting only whether one did keeps the cards independent.
+  bool timeBroken = false;
+  bool seasonBroken = false;
 
   for (int16_t card : cards) {
     const CardFacts& f = FactsOf(card);
     sums[static_cast<size_t>(f.Element)] += f.Points;
     touched |= 1u << f.Element;
-    timeRun = (timeRun == -1 || f.TimeOfDay != t0) ? int16_t{-1} : static_cast<int16_t>(timeRun + 1);
-    seasonRun = (seasonRun == -1 || f.Season != currentSeason) ? int16_t{-1} : static_cast<int16_t>(seasonRun + 1);
+    timeBroken |= f.TimeOfDay != t0;
+    seasonBroken |= f.Season != currentSeason;
   }
+  const auto length = static_cast<int16_t>(cards.size());  // a hand's chain: at most twelve
+  const int16_t timeRun = timeBroken ? int16_t{-1} : length;
+  const int16_t seasonRun = seasonBroken ? int16_t{-1} : length;
 
   // The elements with a sum other than 0; the first of them is the chain's
   // element unless there is a second. Most chains are a card or two, so only

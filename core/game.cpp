@@ -2,12 +2,19 @@
 
 namespace qm {
 
-std::string ProgramFile(Game& game, const std::string& folder, const std::string& name) {
-  return game.p.AppPath() + "/" + folder + "/" + name;
+// Built in one string: the march and every spell movie ask for a path.
+std::string ProgramFile(Game& game, std::string_view folder, std::string_view name) {
+  std::string path = game.p.AppPath();
+  path.reserve(path.size() + folder.size() + name.size() + 2);
+  path += '/';
+  path += folder;
+  path += '/';
+  path += name;
+  return path;
 }
 
 void StartMovie(Game& game, Control& movie, double left, double top, double width, double height,
-                const std::string& file) {
+                std::string_view file) {
   movie.Left = left;
   movie.Top = top;
   movie.Width = width;

@@ -1,6 +1,7 @@
 #pragma once
 // One running game program: its state, its window and the machine under it.
 // Every handler of the game takes this context.
+#include <string_view>
 #include <vector>
 
 #include "core/game_state.h"
@@ -33,11 +34,11 @@ struct Game {
 inline void BeginDrag(Game& game, Control& c) { game.Dragging = &c; }
 
 // Program files live beside the program: AppPath + "/" + folder + "/" + name.
-std::string ProgramFile(Game& game, const std::string& folder, const std::string& name);
+std::string ProgramFile(Game& game, std::string_view folder, std::string_view name);
 
 // Places a movie control and plays the named file of the movie folder from
 // its first frame, shown.
 void StartMovie(Game& game, Control& movie, double left, double top, double width, double height,
-                const std::string& file);
+                std::string_view file);
 
 }  // namespace qm

@@ -46,7 +46,7 @@ struct QueueEntry {
 // are emptied every turn and most of their cells are "" already: those are
 // left as they are (a text cell's number is always 0).
 inline void EmptyText(Cell& c) {
-  if (!(c.IsText() && c.IsBlank())) c = "";
+  if (!(c.IsText() && c.IsBlank())) [[unlikely]] c.SetText({});
 }
 
 // Every field of a run, in the record's order; grids are (position, column).

@@ -35,11 +35,19 @@ int16_t Shown(const KingdomState& k, const FigureBox& row, ArmyShown army) {
   return Mul16(k.*row.figure, row.scale);
 }
 
-// The box's text rewritten in place: every spell refreshes all ten boxes.
+// The box's text rewritten in place: every spell refreshes all ten boxes,
+// and a figure mostly keeps its number of digits, whose characters are then
+// written over one by one rather than copied at a varying length.
 void ShowFigure(Control& box, int16_t value) {
   char digits[8];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  box.Text.assign(digits, end);
+  const auto length = static_cast<size_t>(
+      std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  std::string& text = box.Text;
+  if (text.size() != length) {
+    text.assign(digits, length);
+    return;
+  }
+  for (size_t i = 0; i < length; ++i) text[i] = digits[i];
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
 namespace qm {
@@ -27,27 +29,42 @@ class RunningHandler {
 
 // Every event looks its handler up: each window control's handlers by
 // event, gathered once from the rows. The first row for a control and event
-// counts.
-using HandlersOfControl = std::array<Handler, static_cast<size_t>(EventKind::Terminate) + 1>;
-const std::array<HandlersOfControl, control_number::Count>& HandlersByNumber() {
-  static const auto byNumber = [] {
-    std::array<HandlersOfControl, control_number::Count> t{};
+// counts. A control's entry holds a byte per event, the place of its handler
+// in a short list, so that the whole table stays a few cache lines.
+constexpr size_t kEventKinds = static_cast<size_t>(EventKind::Terminate) + 1;
+struct HandlerTable {
+  std::array<std::array<uint8_t, kEventKinds>, control_number::Count> Place{};  // 0: none
+  std::array<Handler, 256> Handlers{};  // [0] stays null
+
+  HandlerTable() {
+    size_t count = 1;
     for (const HandlerEntry& e : HandlerRows()) {
       const int n = ControlNumberOf(e.Control);
       if (n < 0) continue;
-      Handler& h = t[static_cast<size_t>(n)][static_cast<size_t>(e.Kind)];
-      if (h == nullptr) h = e.Fn;
+      uint8_t& place = Place[static_cast<size_t>(n)][static_cast<size_t>(e.Kind)];
+      if (place != 0) continue;
+      size_t k = 1;
+      while (k < count && Handlers[k] != e.Fn) ++k;
+      if (k == count) {
+        if (count == Handlers.size()) throw std::length_error("too many event handlers");
+        Handlers[count++] = e.Fn;
+      }
+      place = static_cast<uint8_t>(k);
     }
-    return t;
-  }();
-  return byNumber;
+  }
+};
+const HandlerTable& HandlersByNumber() {
+  static const HandlerTable table;
+  return table;
 }
 
 }  // namespace
 
 Handler FindHandler(const Control& c, EventKind kind) {
-  if (c.Number >= 0 && c.Number < control_number::Count)
-    return HandlersByNumber()[static_cast<size_t>(c.Number)][static_cast<size_t>(kind)];
+  if (c.Number >= 0 && c.Number < control_number::Count) {
+    const HandlerTable& t = HandlersByNumber();
+    return t.Handlers[t.Place[static_cast<size_t>(c.Number)][static_cast<size_t>(kind)]];
+  }
   // A control outside a window is known by its name alone.
   for (const HandlerEntry& e : HandlerRows())
     if (e.Kind == kind && c.Name == std::string_view(e.Control)) return e.Fn;

@@ -184,6 +184,7 @@ void MovieView::Release() {
   layer_ = QImage();
   if (!beneath_.isNull()) setAttribute(Qt::WA_OpaquePaintEvent, false);
   beneath_ = QImage();
+  moving_ = QRegion();
   beneathStale_ = true;
   if (spec_->release != nullptr) spec_->release();
 }
@@ -193,7 +194,7 @@ void MovieView::Step() {
   const int frame = Frame();
   control_.FrameNum = frame;  // the movie's frame is the control's to report
   written_ = frame;
-  update(Changed());
+  update(Changed() + moving_);
   for (const movies::MovieCue& cue : spec_->cues)
     if (cue.frame == frame) Send(cue.command);
 }
@@ -249,23 +250,55 @@ void MovieView::PaintLayer(const QRegion& region) {
   });
 }
 
+namespace {
+
+// The visible controls below `movie` on its panel that lie under it, from
+// the bottom up.
+std::vector<QWidget*> ControlsBelow(const QWidget& movie) {
+  std::vector<QWidget*> below;
+  for (QObject* o : movie.parentWidget()->children()) {
+    if (o == &movie) break;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w != nullptr && !w->isWindow() && w->isVisible() && w->geometry().intersects(movie.geometry()))
+      below.push_back(w);
+  }
+  return below;
+}
+
+}  // namespace
+
+void MovieView::DrawBeneath(QImage& into, const QRect& part) const {
+  {
+    QPainter clear(&into);
+    clear.setCompositionMode(QPainter::CompositionMode_Source);
+    clear.fillRect(part, Qt::transparent);
+  }
+  parentWidget()->render(&into, part.topLeft(), QRegion(part.translated(pos())), QWidget::DrawWindowBackground);
+  for (QWidget* w : ControlsBelow(*this)) {
+    const QRegion under = QRegion(part.translated(pos() - w->pos())) & w->rect();
+    if (under.isEmpty()) continue;
+    // A control with no background of its own shows what lies under it.
+    const QWidget::RenderFlags own =
+        w->autoFillBackground() ? QWidget::DrawWindowBackground : QWidget::RenderFlags();
+    w->render(&into, under.boundingRect().topLeft() + w->pos() - pos(), under, own | QWidget::DrawChildren);
+  }
+}
+
 void MovieView::TakeBeneath() {
   beneathStale_ = false;
   QWidget* under = parentWidget();
   const qreal dpr = devicePixelRatioF();
-  bool still = spec_->backdrop == nullptr && height() >= kSplitHeight && under != nullptr &&
-               under->testAttribute(Qt::WA_OpaquePaintEvent);
-  // The controls below the movie on its panel, from the bottom up.
-  std::vector<QWidget*> below;
-  for (QObject* o : still ? under->children() : QObjectList()) {
-    if (o == this) break;
-    auto* w = qobject_cast<QWidget*>(o);
-    if (w == nullptr || w->isWindow() || !w->isVisible() || !w->geometry().intersects(geometry()))
-      continue;
-    if (Moves(*w)) still = false;
-    below.push_back(w);
-  }
-  if (!still) {
+  const bool still = spec_->backdrop == nullptr && height() >= kSplitHeight && under != nullptr &&
+                     under->testAttribute(Qt::WA_OpaquePaintEvent);
+  // What moves by itself beneath is hidden by the movie, which paints it
+  // with each of its own frames, taking the picture there again: a movie
+  // standing still stays see-through over it.
+  moving_ = QRegion();
+  if (still)
+    for (QWidget* w : ControlsBelow(*this))
+      if (Moves(*w)) moving_ += w->geometry().translated(-pos()) & rect();
+  if (!still || (!moving_.isEmpty() && !running_)) {
+    moving_ = QRegion();
     if (!beneath_.isNull()) {
       // Painted see-through from the next frame on, all of it.
       beneath_ = QImage();
@@ -278,16 +311,7 @@ void MovieView::TakeBeneath() {
   // with it and kept as it comes, with no screen-sized copy turned over.
   QImage taken(DevicePx(size(), dpr), beneath_.isNull() ? QImage::Format_ARGB32_Premultiplied : beneath_.format());
   taken.setDevicePixelRatio(dpr);
-  taken.fill(Qt::transparent);
-  under->render(&taken, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
-  for (QWidget* w : below) {
-    const QRegion part = QRegion(geometry().translated(-w->pos())) & w->rect();
-    // A control with no background of its own shows what lies under it.
-    const QWidget::RenderFlags own =
-        w->autoFillBackground() ? QWidget::DrawWindowBackground : QWidget::RenderFlags();
-    w->render(&taken, part.boundingRect().topLeft() + w->pos() - pos(), part,
-              own | QWidget::DrawChildren);
-  }
+  DrawBeneath(taken, rect());
   if (!beneath_.isNull() && beneath_.size() == taken.size()) {
     // Only where it changed need the movie be painted anew.
     const QImage same =
@@ -339,6 +363,10 @@ void MovieView::paintEvent(QPaintEvent* e) {
   // What lies beneath was left out of this paint where the movie was
   // opaque; were it no longer still, the last picture of it stands in once.
   const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent) && spec_->backdrop == nullptr;
+  // Under what moves by itself, the picture is taken as it is now; before
+  // anything else holds the picture, so that it is drawn on in place.
+  if (opaque && !beneath_.isNull() && !beneathStale_)
+    if (const QRegion again = moving_ & e->region(); !again.isEmpty()) DrawBeneath(beneath_, again.boundingRect());
   QImage under = opaque ? beneath_ : QImage();
   // Moved to a screen of another pixel ratio, the widget is painted anew
   // without a sync.

@@ -47,11 +47,14 @@ class MovieView : public QWidget, public ControlView {
   bool PaintStraight(QPainter& p, const QRegion& region, QImage& beneath);
   // Lets go of every picture kept for the movie.
   void Release();
-  // Takes what lies under a movie with no backdrop, where that is still
-  // (the picture of an opaque panel and the still controls on it), so that
-  // the movie covers it and it is never painted again beneath each frame;
-  // the movie stays see-through where something under it moves.
+  // Takes what lies under a movie with no backdrop (the picture of an
+  // opaque panel and the controls on it), so that the movie covers it and
+  // it is not painted again beneath each frame; where something under it
+  // moves by itself, that part is taken again whenever it is painted.
   void TakeBeneath();
+  // What lies under the movie within `part` (in its own units), drawn into
+  // `into`, a picture of the movie's size at the screen's pixels.
+  void DrawBeneath(QImage& into, const QRect& part) const;
 
   const movies::MovieSpec* spec_;
   QPixmap backdrop_;  // the movie's backdrop at the widget's size
@@ -61,6 +64,7 @@ class MovieView : public QWidget, public ControlView {
   QImage beneath_;    // what lies under the movie, at the screen's pixels;
                       // null while the movie is see-through
   bool beneathStale_ = true;  // the window may have changed under the movie
+  QRegion moving_;  // where, under the movie, something moves by itself
   std::string movie_;
   movies::MovieTime time_;
   int written_ = 0;  // the FrameNum last written to the control

@@ -25,19 +25,23 @@ bool QueueEnded(const GameState& s) {
 
 void FillSpellQueue(Game& game) {
   GameState& s = game.s;
-  for (int k = 1; k <= kQueueSize; ++k) {
-    EmptyText(s.SpellQueue(k).Name);
-    EmptyText(s.SpellQueue(k).CasterCode);
-  }
+  // Both cells of a filled position are overwritten, so only the positions
+  // past the last spell are emptied; cells are written in the storage they
+  // have.
   int k = 1;
   for (int r = 1; r <= CastList::kSize; ++r) {
     for (int player : {1, 2}) {
       const CastEntry& row = SideOf(game, player).CastList(r);
       if (row.Name.IsBlank()) continue;
-      s.SpellQueue(k).Name = row.Name;
-      s.SpellQueue(k).CasterCode = CasterCodeOf(s, player, row);
+      QueueEntry& entry = s.SpellQueue(k);
+      entry.Name = row.Name;
+      entry.CasterCode.SetNum(CasterCodeOf(s, player, row));
       ++k;
     }
+  }
+  for (; k <= kQueueSize; ++k) {
+    EmptyText(s.SpellQueue(k).Name);
+    EmptyText(s.SpellQueue(k).CasterCode);
   }
 }
 

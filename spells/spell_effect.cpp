@@ -1,6 +1,8 @@
 #include "spells/spell_effect.h"
 
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "core/kingdom_figures.h"
 #include "spells/movie_places.h"
@@ -10,6 +12,17 @@ namespace qm {
 
 namespace {
 
+// "Player" and the caster's number, then the words and the spell's name.
+void Caption(std::string& text, int caster, std::string_view words, std::string_view name) {
+  char number[12];
+  const auto length = static_cast<size_t>(
+      std::to_chars(number, number + sizeof number, caster).ptr - number);
+  text.assign("Player");
+  text.append(number, length);
+  text.append(words);
+  text.append(name);
+}
+
 int16_t Floored(int16_t value, int change) {
   const int16_t v = Add16(value, change);
   return v < 1 ? int16_t{0} : v;
@@ -18,7 +31,7 @@ int16_t Floored(int16_t value, int change) {
 }  // namespace
 
 void StartSpellMovie(Game& game, double left, double top, double width, double height,
-                     const std::string& file) {
+                     std::string_view file) {
   StartMovie(game, game.w.SpellEarthTideEffect, left, top, width, height, file);
   game.s.SpellBusy = 1;
 }
@@ -32,12 +45,13 @@ void ShowSpellEffect(Game& game, const SpellEffect& e) {
     w.SpellContinue.Visible = true;
   }
 
-  const std::string n = std::to_string(e.Caster);
+  // Captions are written into the texts the labels hold: every spell
+  // rewrites them.
   if (e.Caster >= 1 && e.Caster <= 3)
-    w.SpellName.Text = "Player" + n + " casts \r\n" + e.Name;
+    Caption(w.SpellName.Text, e.Caster, " casts \r\n", e.Name);
   else if (e.Caster == -1 || e.Caster == -2)
-    w.SpellName.Text = "Player" + n + " Kingdom is struck by a rogue" + e.Name;
-  w.SpellDesc.Text = e.Description;
+    Caption(w.SpellName.Text, e.Caster, " Kingdom is struck by a rogue", e.Name);
+  w.SpellDesc.Text.assign(e.Description);
 
   if (e.Target == 1 || e.Target == 2) {
     KingdomState& k = game.s.Kingdom(e.Target);

@@ -17,8 +17,12 @@ void RenameQueue(GameState& s, int side, std::span<const Rename> map) {
     QueueEntry& e = s.SpellQueue(p);
     // No map renames an empty name, and most of the queue is empty.
     if (e.Name.IsBlank() || !OnSide(e, side)) continue;
+    // Names that differ in length or first letter are passed over without
+    // comparing their texts. A number compares by its decimal text.
+    const std::string number = e.Name.IsText() ? std::string() : e.Name.Text();
+    const std::string_view name = e.Name.IsText() ? e.Name.TextView() : number;
     for (const Rename& r : map) {
-      if (e.Name == r.From) {
+      if (r.From.size() == name.size() && r.From[0] == name[0] && r.From == name) {
         e.Name.SetText(r.To);
         break;
       }

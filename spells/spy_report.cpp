@@ -1,9 +1,10 @@
 #include "spells/spy_report.h"
 
 #include <array>
+#include <charconv>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "cards/card_table.h"
 #include "core/player_side.h"
@@ -18,35 +19,49 @@ constexpr std::array<const char*, 6> kElementNames{"Air", "Earth", "Fire", "Wate
 // The first card of each of the spied player's chains. The computer's chains
 // are listed as card numbers; a human player's chains are headed by a hand
 // slot, "*" marking a slot that belongs to an earlier chain.
-std::vector<int> FirstCards(Game& game, int spied) {
+struct FirstCardList {
+  std::array<int, 12> Cards{};
+  size_t Count = 0;
+};
+FirstCardList FirstCards(Game& game, int spied) {
   const GameState& s = game.s;
-  std::vector<int> cards;
+  FirstCardList first;
   if (spied == 2 && s.GameMode == 1) {
     for (int c = 1; c <= 12; ++c)
-      if (!s.ComputerChains(1, c).IsBlank()) cards.push_back(s.ComputerChains(1, c).Num());
-    return cards;
+      if (!s.ComputerChains(1, c).IsBlank()) first.Cards[first.Count++] = s.ComputerChains(1, c).Num();
+    return first;
   }
   const PlayerSide side = SideOf(game, spied);
   for (int h = 1; h <= 12; ++h)
-    if (!(side.Chains(1, h) == "*")) cards.push_back(side.Hand(h).Num());
-  return cards;
+    if (!(side.Chains(1, h) == "*")) first.Cards[first.Count++] = side.Hand(h).Num();
+  return first;
 }
 
+// Every report rewrites the six lines: they are written into the strings the
+// list holds.
 void ListTallies(Control& list, Game& game, int spied, bool points) {
   std::array<std::optional<int>, 6> tally{};
-  for (int card : FirstCards(game, spied)) {
-    const std::string code = GetCardCode(card).Text();
+  const FirstCardList first = FirstCards(game, spied);
+  for (size_t i = 0; i < first.Count; ++i) {
+    const CardRow* row = CardRowOf(first.Cards[i]);
+    const std::string_view code = row != nullptr ? row->Code : "";
     if (code.size() < 2) continue;
     const int element = ElementOfLetter(code[0]);
     if (element == 0) continue;
     std::optional<int>& t = tally[static_cast<size_t>(element - 1)];
     t = t.value_or(0) + (points ? PointsOfChar(code[1]) : 1);
   }
-  list.Items.clear();
-  const char* const label = points ? " Points:" : " Cards:";
-  for (size_t e = 0; e < kElementNames.size(); ++e)
-    list.Items.push_back(std::string(kElementNames[e]) + label +
-                         (tally[e] ? std::to_string(*tally[e]) : ""));
+  const std::string_view label = points ? " Points:" : " Cards:";
+  list.Items.resize(kElementNames.size());
+  for (size_t e = 0; e < kElementNames.size(); ++e) {
+    std::string& line = list.Items[e];
+    line.assign(kElementNames[e]);
+    line += label;
+    if (!tally[e]) continue;
+    char digits[12];
+    line.append(digits, static_cast<size_t>(
+                            std::to_chars(digits, digits + sizeof digits, *tally[e]).ptr - digits));
+  }
 }
 
 void ListSpells(Control& list, Game& game, int spied) {

@@ -20,14 +20,7 @@ int LeadingNumber(std::string_view text) {
   return static_cast<int>(neg ? -v : v);
 }
 
-int Cell::Num() const {
-  switch (kind_) {
-    case Kind::Empty: return 0;
-    case Kind::Number: return num_;
-    case Kind::Text: break;
-  }
-  return LeadingNumber(text_);
-}
+int Cell::TextNum() const { return kind_ == Kind::Text ? LeadingNumber(text_) : 0; }
 
 std::string Cell::Text() const {
   switch (kind_) {

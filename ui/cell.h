@@ -26,8 +26,12 @@ class Cell {
   // Empty, or a text of no characters: both compare equal to "".
   bool IsBlank() const { return kind_ == Kind::Empty || (kind_ == Kind::Text && text_.empty()); }
 
+  // A text cell's text, without a copy; "" for any other cell.
+  std::string_view TextView() const { return kind_ == Kind::Text ? std::string_view(text_) : ""; }
+
   // The numeric value: a number as it is, a text by its leading number.
-  int Num() const;
+  // Inline for numbers, which most readers meet: caster codes, order keys.
+  int Num() const { return kind_ == Kind::Number ? num_ : TextNum(); }
   // The text value: a text as it is, a number in decimal, empty as "".
   std::string Text() const;
 
@@ -41,6 +45,13 @@ class Cell {
   }
 
   // A text cell compares without a copy of its text.
+  // The cell becomes the number n, as Cell(n) is, in the storage it has.
+  void SetNum(int n) {
+    kind_ = Kind::Number;
+    num_ = n;
+    text_.clear();
+  }
+
   friend bool operator==(const Cell& c, std::string_view s) {
     return c.kind_ == Kind::Text ? c.text_ == s : c.Text() == s;
   }
@@ -51,6 +62,8 @@ class Cell {
   }
 
  private:
+  int TextNum() const;
+
   Kind kind_ = Kind::Empty;
   int num_ = 0;
   std::string text_;

@@ -2,6 +2,7 @@
 // One control of the window, toolkit-free: what the game reads and writes and
 // what a front end mirrors. Positions and sizes are twips on the parent.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -69,8 +70,8 @@ struct Control {
   bool Playing = false;
 
   // Setting the movie loads it and plays it from its first frame.
-  void SetMovie(const std::string& path) {
-    Movie = path;
+  void SetMovie(std::string path) {
+    Movie = std::move(path);
     FrameNum = 1;
     Playing = true;
   }

@@ -43,8 +43,10 @@ class ControlArray {
     return *byIndex_[static_cast<size_t>(i)];
   }
   const Control& operator[](int i) const { return const_cast<ControlArray&>(*this)[i]; }
+  // A negative index turns into one past any size, so one comparison
+  // bounds it on both sides.
   bool Exists(int i) const {
-    return i >= 0 && i < static_cast<int>(byIndex_.size()) && byIndex_[static_cast<size_t>(i)] != nullptr;
+    return static_cast<size_t>(i) < byIndex_.size() && byIndex_[static_cast<size_t>(i)] != nullptr;
   }
   // Loads member i as a copy of the template, hidden, stacked above the
   // members loaded before it. Loading a member twice is a fault and throws.

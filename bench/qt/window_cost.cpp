@@ -3,7 +3,8 @@
 // wall clock at its first frame (for a runner that started the process to
 // measure against). Run it on a real display (Xvfb will do) as
 //   window_cost SCENE [measure_ms]
-// SCENE: first (the first frame only), intro, menu, offers, earthquake, whirlwind, kingdom (End Turn
+// SCENE: first (the first frame only), intro, menu, offers, earthquake, earthquake1 (over player 1's
+// kingdom, the march under one corner), whirlwind, kingdom (End Turn
 // waiting, the march movies looping) or season (every screen of a season
 // seen once, then the menu).
 #include <QApplication>
@@ -50,14 +51,28 @@ struct Probe {
   }
 
   // Measures inside the wait that the spell test's movie holds the game in,
-  // then ends the game so the wait returns.
-  void SpellMovie(const char* scene, const char* spell) {
+  // then ends the game so the wait returns. Both players cast the spell:
+  // player 1's plays over player 2's kingdom; clicked on, it gives way to
+  // player 2's over player 1's, where player 1's march plays under it.
+  void SpellMovie(const char* scene, const char* spell, bool overPlayer1 = false) {
     Command(w.intro, "clicked");
     Click(w.Spelltest);
     w.TestSpell.Text = spell;
-    QTimer::singleShot(0, &window, [this, scene] {
-      Report(scene);
-      game.Closed = true;
+    QTimer::singleShot(0, &window, [this, scene, overPlayer1] {
+      auto measure = [this, scene] {
+        Report(scene);
+        game.Closed = true;
+      };
+      if (!overPlayer1) return measure();
+      Command(w.SpellEarthTideEffect, "clicked");
+      // Measured once the next movie plays, inside its own wait.
+      auto* next = new QTimer(&window);
+      QObject::connect(next, &QTimer::timeout, next, [this, next, measure] {
+        if (!w.SpellEarthTideEffect.Visible) return;
+        next->stop();
+        measure();
+      });
+      next->start(10);
     });
     Click(w.Command4);
   }
@@ -107,6 +122,9 @@ int main(int argc, char** argv) {
     probe.Click(probe.w.Command5);
   } else if (std::strcmp(scene, "earthquake") == 0) {
     probe.SpellMovie(scene, "Earthquake");
+    return 0;
+  } else if (std::strcmp(scene, "earthquake1") == 0) {
+    probe.SpellMovie(scene, "Earthquake", true);
     return 0;
   } else if (std::strcmp(scene, "whirlwind") == 0) {
     probe.SpellMovie(scene, "Whirlwind");

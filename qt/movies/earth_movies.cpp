@@ -1,6 +1,8 @@
 // The earth moving under a kingdom, and the tangle vine creeping over it.
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "qt/movies/movie_kit.h"
@@ -200,6 +202,29 @@ Stone StoneAt(const QRectF& rim, uint32_t k, double s) {
           3 + 3 * Unit(k, 66)};
 }
 
+// A stone's shape, and the outline a pen of kRockEdge 0.8 wide strokes
+// round it: the same for every frame of the stone, and far dearer to work
+// out than to fill, so worked out once.
+constexpr QColor kRockEdge(60, 56, 50);
+struct Rock {
+  QPolygonF shape;
+  QPainterPath outline;
+};
+const Rock& RockOf(uint32_t k, double sz) {
+  static std::array<std::optional<Rock>, kStones> rocks;
+  std::optional<Rock>& rock = rocks[k];
+  if (!rock) {
+    QPolygonF shape;
+    shape << QPointF(-sz, -sz * 0.4) << QPointF(-sz * 0.2, -sz) << QPointF(sz, -sz * 0.3) << QPointF(sz * 0.6, sz * 0.7)
+          << QPointF(-sz * 0.7, sz * 0.6);
+    QPainterPath closed;
+    closed.addPolygon(shape);
+    closed.closeSubpath();
+    rock = Rock{shape, QPainterPathStroker(QPen(kRockEdge, 0.8)).createStroke(closed)};
+  }
+  return *rock;
+}
+
 // The dust rising over the island, from kDustClouds places.
 constexpr int kDustClouds = 6;
 constexpr double kQuakeDust = 14;
@@ -268,16 +293,15 @@ void PaintEarthquake(QPainter& p, const QRectF& r, const MovieTime& t) {
     for (int i = 0; i < kStones; ++i) {
       const auto k = static_cast<uint32_t>(i);
       const Stone stone = StoneAt(rim, k, s);
+      const Rock& rock = RockOf(k, stone.size);
       p.save();
       p.translate(stone.at);
       p.rotate(stone.life * 400 * (Unit(k, 65) - 0.5));
-      QPolygonF rock;
-      const double sz = stone.size;
-      rock << QPointF(-sz, -sz * 0.4) << QPointF(-sz * 0.2, -sz) << QPointF(sz, -sz * 0.3) << QPointF(sz * 0.6, sz * 0.7)
-           << QPointF(-sz * 0.7, sz * 0.6);
-      p.setPen(QPen(QColor(60, 56, 50), 0.8));
+      // Filled, then its outline laid over it, as a pen would draw it.
+      p.setPen(Qt::NoPen);
       p.setBrush(QColor(130, 122, 110, static_cast<int>(255 * (1 - stone.life * 0.5))));
-      p.drawPolygon(rock);
+      p.drawPolygon(rock.shape);
+      p.fillPath(rock.outline, kRockEdge);
       p.restore();
     }
     for (int i = 0; i < kDustClouds; ++i) {

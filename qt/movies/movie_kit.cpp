@@ -1,10 +1,12 @@
 #include "qt/movies/movie_kit.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "qt/art/art_hash.h"
@@ -59,6 +61,17 @@ QRectF IslandRim(const MovieTime& t, QSizeF design) {
   return {c.x() - rx, c.y() - ry, 2 * rx, 2 * ry};
 }
 
+bool Exposed(const QPainter& p, const QRectF& r) {
+  if (p.hasClipping() && !p.clipBoundingRect().intersects(r)) return false;
+  // Where a picture in memory is drawn on straight, its engine's parts are
+  // in its pixels; a pixel more round r for its edges' smoothing.
+  const QPaintEngine* engine = p.paintEngine();
+  if (engine == nullptr || p.device() == nullptr || p.device()->devType() != QInternal::Image ||
+      engine->systemClip().isEmpty())
+    return true;
+  return engine->systemClip().intersects(p.deviceTransform().mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
 std::optional<QPoint> OnScreenCorner(const QPainter& p, const QRectF& at, QSizeF size) {
   const QTransform& m = p.worldTransform();
   const QRectF onScreen = m.mapRect(at);
@@ -77,6 +90,35 @@ void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture,
   if (parts.empty()) p.drawImage(*corner, picture);
   for (const QRect& part : parts) p.drawImage(*corner + part.topLeft(), picture, part);
   p.restore();
+}
+
+std::vector<QRect> InkedTiles(const QImage& picture, int side) {
+  std::vector<QRect> inked;
+  if (!picture.hasAlphaChannel()) {
+    if (!picture.isNull()) inked.push_back(picture.rect());
+    return inked;
+  }
+  const QImage argb = picture.format() == QImage::Format_ARGB32_Premultiplied || picture.format() == QImage::Format_ARGB32
+                          ? picture
+                          : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int top = 0; top < argb.height(); top += side) {
+    const int rows = std::min(side, argb.height() - top);
+    int runFrom = -1;  // the first tile of the run of inked tiles this row has open
+    // One step past the last tile, which closes any run still open.
+    for (int left = 0; left < argb.width() + side; left += side) {
+      bool ink = false;
+      for (int y = top; y < top + rows && !ink && left < argb.width(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = left; x < std::min(left + side, argb.width()) && !ink; ++x) ink = qAlpha(line[x]) != 0;
+      }
+      if (ink && runFrom < 0) runFrom = left;
+      if (!ink && runFrom >= 0) {
+        inked.emplace_back(runFrom, top, std::min(left, argb.width()) - runFrom, rows);
+        runFrom = -1;
+      }
+    }
+  }
+  return inked;
 }
 
 double CaptionUnits(const QRectF& r, const MovieTime& t, QSizeF design) {
@@ -155,6 +197,7 @@ void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t, const QString& 
     double px = 0, scale = 0;
     QString text;
     QImage pill, rim;
+    std::vector<QRect> rimInked;
   };
   static Kept kept;
   const double scale = DeviceScale(p), margin = RimWidth(hint.px) + 1;
@@ -173,11 +216,12 @@ void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t, const QString& 
       k.end();
       image = PixelsOf(image);
     }
-    kept = {hint.px, scale, text, std::move(kept.pill), std::move(kept.rim)};
+    kept = {hint.px, scale, text, std::move(kept.pill), std::move(kept.rim), InkedTiles(kept.rim, 8)};
   }
   DrawOnScreenPixels(p, at, kept.pill);
   p.setOpacity(rimAlpha / double(kRimPeak));
-  DrawOnScreenPixels(p, at, kept.rim);
+  // Only round its edge: its middle is clear.
+  DrawOnScreenPixels(p, at, kept.rim, kept.rimInked);
   p.restore();
 }
 
@@ -343,6 +387,84 @@ void HairStrokes(QPainter& p, const QPainterPath& path, QColor colour, double wi
     p.drawPath(path);
   }
   p.restore();
+}
+
+void FillAcross(QPainter& p, const QPainterPath& path, const QLinearGradient& shade) {
+  const QTransform toDevice = p.deviceTransform();
+  const QRect px = toDevice.mapRect(path.controlPointRect()).toAlignedRect().adjusted(-1, 0, 1, 0);
+  // Only on a picture in memory is the painter's mapping all there is
+  // between its units and the pixels.
+  if (toDevice.type() > QTransform::TxScale || shade.start().y() != shade.finalStop().y() || px.isEmpty() ||
+      p.device() == nullptr || p.device()->devType() != QInternal::Image) {
+    p.setBrush(shade);
+    return p.drawPath(path);
+  }
+  QImage row(px.width(), 1, QImage::Format_ARGB32_Premultiplied);
+  {
+    QBrush colours(shade);
+    colours.setTransform(toDevice * QTransform::fromTranslate(-px.x(), -px.y()));
+    QPainter r(&row);
+    r.setCompositionMode(QPainter::CompositionMode_Source);
+    r.fillRect(row.rect(), colours);
+  }
+  // Drawn in the screen's pixels, so that the row lies on them unscaled.
+  const qreal ratio = p.device()->devicePixelRatio();
+  QBrush rows(row);
+  rows.setTransform(QTransform::fromTranslate(px.x(), 0));
+  p.save();
+  p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  p.setBrush(rows);
+  p.drawPath(toDevice.map(path));
+  p.restore();
+}
+
+void DrawRectByRect(QPainter& p, const QRectF& box, const DrawnWithin& draw) {
+  const QPaintEngine* engine = p.paintEngine();
+  const QRegion held = engine != nullptr ? engine->systemClip() : QRegion();
+  const QTransform world = p.worldTransform();
+  // Only on a picture in memory are the engine's parts in its own pixels.
+  if (held.rectCount() < 2 || p.hasClipping() || p.device() == nullptr ||
+      p.device()->devType() != QInternal::Image || !world.isInvertible())
+    return draw(p, QRectF());
+  const QTransform toDevice = p.deviceTransform();
+  const QTransform fromDevice = toDevice.inverted();
+  const QRect px = toDevice.mapRect(box).toAlignedRect();
+  const qreal ratio = p.device()->devicePixelRatio();
+  for (const QRect& r : held) {
+    if (!r.intersects(px)) continue;
+    p.save();
+    // The rectangle in the screen's pixels, as the engine holds it.
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    p.setClipRect(QRectF(r));
+    p.setWorldTransform(world);
+    draw(p, fromDevice.mapRect(QRectF(r)));
+    p.restore();
+  }
+}
+
+QPainterPath StepsNear(const QPainterPath& lines, const QRectF& within, double margin) {
+  if (within.isEmpty()) return lines;
+  const double left = within.left() - margin, right = within.right() + margin;
+  const double top = within.top() - margin, bottom = within.bottom() + margin;
+  QPainterPath steps;
+  bool open = false;  // the last step taken ends where the next begins
+  QPointF from;
+  for (int i = 0, n = lines.elementCount(); i < n; ++i) {
+    const QPainterPath::Element& e = lines.elementAt(i);
+    if (e.isCurveTo()) return lines;
+    const QPointF to(e.x, e.y);
+    const bool moved = e.isMoveTo();
+    const QPointF start = std::exchange(from, to);
+    if (moved || std::max(start.x(), to.x()) < left || std::min(start.x(), to.x()) > right ||
+        std::max(start.y(), to.y()) < top || std::min(start.y(), to.y()) > bottom) {
+      open = false;
+      continue;
+    }
+    if (!open) steps.moveTo(start);
+    steps.lineTo(to);
+    open = true;
+  }
+  return steps;
 }
 
 void Precipitation(QPainter& p, const QRectF& area, int count, double seconds, double speed, double slant,

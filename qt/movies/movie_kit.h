@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "qt/movies/movie_table.h"
 
@@ -60,10 +62,9 @@ inline QRectF ShareOf(const QRectF& box, QSizeF design) {
 }
 
 // Whether any of r (in the painter's units) is being drawn: what lies
-// wholly outside the painter's clip need not be drawn at all.
-inline bool Exposed(const QPainter& p, const QRectF& r) {
-  return !p.hasClipping() || p.clipBoundingRect().intersects(r);
-}
+// wholly outside the painter's clip, or outside the parts its engine is
+// held to, need not be drawn at all.
+bool Exposed(const QPainter& p, const QRectF& r);
 
 // The top left corner, in the screen's whole pixels, of a picture `size`
 // large drawn over `at` (in the painter's units) where the painter only
@@ -82,6 +83,11 @@ inline QImage PixelsOf(const QImage& drawn) { return drawn.copy(); }
 // picture (in its pixels) where some are given, as the rest is clear.
 void DrawOnScreenPixels(QPainter& p, const QRectF& at, const QImage& picture,
                         std::span<const QRect> parts = {});
+
+// The tiles, `side` pixels square (less along the right and bottom edges),
+// of a picture that hold any ink, those side by side in a row joined: what
+// of it is worth laying on. All of it where it has no clear pixel.
+std::vector<QRect> InkedTiles(const QImage& picture, int side);
 
 // The size of the window's captions in the units of a movie laid out in
 // `design` units over r: no word a movie writes is smaller.
@@ -117,6 +123,28 @@ QPainterPath WaterBody(double left, double right, double level, double bottom, d
 // `across` (a unit step) from the last. Worth it for thin strokes drawn
 // every frame, made of straight steps.
 void HairStrokes(QPainter& p, const QPainterPath& path, QColor colour, double width, QPointF across);
+// Fills `path` with `shade`, a gradient that changes across only (its two
+// points level): through one row of its colours made for the screen's
+// pixels and laid down every row, which is a copy where working out the
+// gradient pixel by pixel is not. The same pixels as a fill with the
+// gradient, give or take a level; drawn so where the painter turns or
+// shears, or draws on other than a picture in memory.
+void FillAcross(QPainter& p, const QPainterPath& path, const QLinearGradient& shade);
+// Draws what `draw` draws within `box` (in the painter's units) once for
+// each of the rectangles its engine is held to that box meets, clipped to
+// that one alone and told where it lies (in the painter's units): under a
+// clip of many rectangles every stroke and fill is cut to it span by span,
+// which for thin strokes, a span a pixel, costs more than the drawing
+// itself; one rectangle cuts them for next to nothing. Draws once, told of
+// no rectangle (an empty one), where the painter is clipped by its own
+// clip, is held to one rectangle or none, or draws on other than a
+// picture in memory.
+using DrawnWithin = std::function<void(QPainter&, const QRectF& within)>;
+void DrawRectByRect(QPainter& p, const QRectF& box, const DrawnWithin& draw);
+// The steps of `lines` (made of straight steps only) that come within
+// `margin` of `within`, as lines of their own; all of it where within is
+// empty, or where it has curves.
+QPainterPath StepsNear(const QPainterPath& lines, const QRectF& within, double margin);
 // Falling streaks: rain (or snow, with round flakes) across `area`.
 void Precipitation(QPainter& p, const QRectF& area, int count, double seconds, double speed,
                    double slant, QColor colour, double length, bool flakes, uint32_t seed);

@@ -159,9 +159,12 @@ const QImage& Glow(double scale) {
   return kept;
 }
 
+// The face of a target's name, the one on offer's a little larger.
+QFont TagFont(bool lit, double textPx) { return art::SansFont(textPx * (lit ? 1.1 : 1.0), true); }
+
 // The size of target i's name tag, measured once for as long as the
 // names' size lasts.
-QSizeF TagSize(size_t i, bool lit, double textPx, const QFont& font) {
+QSizeF TagSize(size_t i, bool lit, double textPx) {
   static double measuredPx = 0;
   static QSizeF sizes[3][2];
   if (measuredPx != textPx) {
@@ -170,7 +173,7 @@ QSizeF TagSize(size_t i, bool lit, double textPx, const QFont& font) {
   }
   QSizeF& size = sizes[i][lit ? 1 : 0];
   if (size.isEmpty()) {
-    const QFontMetricsF fm(font);
+    const QFontMetricsF fm(TagFont(lit, textPx));
     size = QSizeF(std::max(60.0, fm.horizontalAdvance(QString::fromLatin1(kTargets[i].label)) + textPx), fm.height() + 2);
   }
   return size;
@@ -189,7 +192,7 @@ void DrawTag(QPainter& p, size_t i, bool lit, const QRectF& tag, const QFont& fo
 
 // The tags never change either: each is drawn once at the screen's scale,
 // with a unit's margin for its rim, for as long as the names' size lasts.
-const QImage& Tag(QPainter& p, size_t i, bool lit, const QRectF& tag, double textPx, const QFont& font) {
+const QImage& Tag(QPainter& p, size_t i, bool lit, const QRectF& tag, double textPx) {
   struct Kept {
     double textPx = 0, scale = 0;
     QImage image;
@@ -210,7 +213,7 @@ const QImage& Tag(QPainter& p, size_t i, bool lit, const QRectF& tag, double tex
     t.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     t.scale(scale, scale);
     t.translate(1 - tag.x(), 1 - tag.y());
-    DrawTag(t, i, lit, tag, font);
+    DrawTag(t, i, lit, tag, TagFont(lit, textPx));
     t.end();
     k.image = PixelsOf(k.image);
     k.textPx = textPx;
@@ -228,8 +231,7 @@ void Medallions(QPainter& p, const Offer& offer, double s, double textPx) {
     const QPointF c(kTargets[i].x, kMedallionY);
     // The name below, in an opaque dark tag so that it reads over any
     // picture.
-    const QFont font = art::SansFont(textPx * (lit ? 1.1 : 1.0), true);
-    const QSizeF size = TagSize(i, lit, textPx, font);
+    const QSizeF size = TagSize(i, lit, textPx);
     const QRectF tag(c.x() - size.width() / 2, c.y() + r + 3, size.width(), size.height());
     if (!Exposed(p, GlowBox(i) | tag.adjusted(-1, -1, 1, 1))) continue;
     if (lit) {
@@ -241,7 +243,7 @@ void Medallions(QPainter& p, const Offer& offer, double s, double textPx) {
     const double half = r + 2;
     DrawOnScreenPixels(p, QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), Medallion(i, lit, scale));
     p.setOpacity(1);
-    DrawOnScreenPixels(p, tag.adjusted(-1, -1, 1, 1), Tag(p, i, lit, tag, textPx, font));
+    DrawOnScreenPixels(p, tag.adjusted(-1, -1, 1, 1), Tag(p, i, lit, tag, textPx));
   }
 }
 
@@ -304,6 +306,25 @@ const QImage& Dust(const Fury& f, double scale) {
   return k.image;
 }
 
+// Piece j of a funnel's debris: where it is, how far down the funnel it
+// whirls (0 at the cloud, 1 at the tip), its size, and whether it passes
+// in front.
+struct Chip {
+  QPointF at;
+  double k, size;
+  bool front;
+};
+Chip ChipOf(const Fury& f, const Column& col, int j) {
+  const auto u = static_cast<uint32_t>(j);
+  const double k = kDebrisTop + 0.6 * Unit(u, 71);
+  const QPointF c = col.Centre(k);
+  const double w = FunnelWidth(f, k) * 1.35;
+  const double a = col.s * f.spin * 2 * std::numbers::pi * (0.8 + 0.5 * Unit(u, 72)) + j;
+  const double depth = std::sin(a);
+  const bool front = depth > 0;
+  return {{c.x() + std::cos(a) * w, c.y() + depth * w * 0.25}, k, (front ? 3.2 : 2.0) * (0.7 + 0.6 * Unit(u, 74)), front};
+}
+
 void Funnel(QPainter& p, const Fury& f, const Column& col) {
   const double s = col.s, topX = col.topX, tipX = col.tipX;
   auto centre = [&](double k) { return col.Centre(k); };
@@ -333,10 +354,7 @@ void Funnel(QPainter& p, const Fury& f, const Column& col) {
   shade.setColorAt(0.45, f.body);
   shade.setColorAt(1, f.edge);
   p.setPen(Qt::NoPen);
-  p.setBrush(shade);
-  p.drawPath(body);
-  // Its outline runs mostly up and down: its hairs lie side by side across.
-  HairStrokes(p, body, f.edge.darker(140), 1.2, QPointF(1, 0));
+  FillAcross(p, body, shade);
 
   // Bands of wind turning round it, on its near side, drawn in one go.
   QPainterPath bands;
@@ -354,24 +372,26 @@ void Funnel(QPainter& p, const Fury& f, const Column& col) {
       else bands.lineTo(at);
     }
   }
-  HairStrokes(p, bands, QColor(240, 236, 228, 120), 1.3, QPointF(0, 1));
+  // The body's outline runs mostly up and down: its hairs lie side by
+  // side across. Thin strokes, cut to the repainted parts one at a time.
+  // Each step is drawn a few pixels beyond the one it is cut to.
+  const double near = 2 + 3 / DeviceScale(p);
+  DrawRectByRect(p, (body.controlPointRect() | bands.controlPointRect()).adjusted(-near, -near, near, near),
+                 [&](QPainter& q, const QRectF& within) {
+                   HairStrokes(q, StepsNear(body, within, near), f.edge.darker(140), 1.2, QPointF(1, 0));
+                   HairStrokes(q, StepsNear(bands, within, near), QColor(240, 236, 228, 120), 1.3, QPointF(0, 1));
+                 });
 
   // Debris whirling round the lower funnel; what passes behind is smaller.
+  p.setPen(Qt::NoPen);
   for (int j = 0; j < f.debris; ++j) {
-    const auto u = static_cast<uint32_t>(j);
-    const double k = kDebrisTop + 0.6 * Unit(u, 71);
-    const QPointF c = centre(k);
-    const double w = FunnelWidth(f, k) * 1.35;
-    const double a = s * f.spin * 2 * std::numbers::pi * (0.8 + 0.5 * Unit(u, 72)) + j;
-    const double depth = std::sin(a);
-    const QPointF at(c.x() + std::cos(a) * w, c.y() + depth * w * 0.25);
+    const Chip chip = ChipOf(f, col, j);
     p.save();
-    p.translate(at);
+    p.translate(chip.at);
     p.rotate(s * 300 + j * 50);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromHsv(25 + static_cast<int>(20 * Unit(u, 73)), 120, depth > 0 ? 120 : 80));
-    const double size = (depth > 0 ? 3.2 : 2.0) * (0.7 + 0.6 * Unit(u, 74));
-    p.drawRect(QRectF(-size, -size * 0.5, size * 2, size));
+    p.setBrush(QColor::fromHsv(25 + static_cast<int>(20 * Unit(static_cast<uint32_t>(j), 73)), 120,
+                               chip.front ? 120 : 80));
+    p.drawRect(QRectF(-chip.size, -chip.size * 0.5, chip.size * 2, chip.size));
     p.restore();
   }
 
@@ -403,20 +423,26 @@ Reach ReachOf(const Fury& f, const Column& col) {
   const double dustW = f.width * 0.55 + 2, dustH = f.width * 0.2 + 2;
   reach[1] = QRectF(col.tipX - dustW, kTipY - dustH, 2 * dustW, 2 * dustH);
   constexpr int kSamples = 6;
+  // Round the body's edge and its bands, the pens and the edges' smoothing
+  // need a little more.
+  constexpr double kPen = 3;
   for (int j = 0; j < kStretches; ++j) {
     QRectF box;
     for (int i = 0; i <= kSamples; ++i) {
       const double k = (j + double(i) / kSamples) / kStretches;
       const QPointF c = col.Centre(k);
-      const double w = FunnelWidth(f, k);
-      // The debris swings out a third beyond the lower body, and each piece
-      // is a few units across; above it only the bands hang below the
-      // middle. The pens and the edges' smoothing need a little more.
-      const bool debris = k >= kDebrisTop - 0.05;
-      const double across = w * (debris ? 1.35 : 1.0) + 5, down = w * (debris ? 0.36 : 0.18) + 5;
-      box |= QRectF(c.x() - across, c.y() - (debris ? down : 5), 2 * across, (debris ? down : 5) + down);
+      const double across = FunnelWidth(f, k) + kPen;
+      // Only the bands hang below the middle.
+      box |= QRectF(c.x() - across, c.y() - kPen, 2 * across, 2 * kPen + FunnelWidth(f, k) * 0.18);
     }
     reach[static_cast<size_t>(j) + 2] = box;
+  }
+  // Each piece of debris where it whirls now, turned any way.
+  for (int j = 0; j < f.debris; ++j) {
+    const Chip chip = ChipOf(f, col, j);
+    const double half = chip.size * 1.12 + kPen;
+    const auto stretch = static_cast<size_t>(std::clamp(static_cast<int>(chip.k * kStretches), 0, kStretches - 1));
+    reach[stretch + 2] |= QRectF(chip.at.x() - half, chip.at.y() - half, 2 * half, 2 * half);
   }
   return reach;
 }

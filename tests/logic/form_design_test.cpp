@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "support/test_platform.h"
@@ -88,6 +89,26 @@ TEST(FormDesignTest, CardArraysLoadFromTheirTemplates) {
   auto pos = [&](Control* x) { return std::find(kids.begin(), kids.end(), x) - kids.begin(); };
   EXPECT_LT(pos(&w.CastSpell), pos(&c));
   EXPECT_LT(pos(&c), pos(&w.player1SpellBook));
+}
+
+// Only loaded members exist: the template, and what was loaded, with gaps;
+// every index below, between or past them throws when looked up.
+TEST(FormDesignTest, CardArrayMembersExistOnlyWhereLoaded) {
+  Form w;
+  w.Card.Load(3);
+  w.Card.Load(5);
+  const struct {
+    int index;
+    bool exists;
+  } cases[] = {{0, true},   {3, true},  {5, true},  {1, false},      {4, false},
+               {6, false},  {-1, false}, {-5, false}, {INT_MIN, false}, {INT_MAX, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(w.Card.Exists(c.index), c.exists) << c.index;
+    if (c.exists)
+      EXPECT_NO_THROW(w.Card[c.index]) << c.index;
+    else
+      EXPECT_THROW(w.Card[c.index], std::out_of_range) << c.index;
+  }
 }
 
 TEST(FormDesignTest, SpellTestCombosHoldTheirItems) {

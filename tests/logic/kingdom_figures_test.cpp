@@ -71,6 +71,20 @@ TEST_F(KingdomFiguresTest, ShownFiguresStayInRange) {
   EXPECT_EQ(w.txtPlayer1Army.Text, "32767");
 }
 
+// A box is written over in place: whatever it held before, longer, shorter
+// or as long, it reads exactly the new figure afterwards.
+TEST_F(KingdomFiguresTest, RewrittenBoxHoldsOnlyTheNewFigure) {
+  const char* before[] = {"", "7", "-12", "999", "12345", "-32768", "a text longer than any figure"};
+  const int16_t values[] = {0, 5, -5, 42, 123, -999, 32767, -32768};
+  for (const char* was : before)
+    for (int16_t v : values) {
+      w.txtPlayer2Wealth.Text = was;
+      k2.Wealth = v;
+      WriteFigureBoxes(game, ArmyShown::Standing);
+      EXPECT_EQ(w.txtPlayer2Wealth.Text, std::to_string(v)) << "over \"" << was << "\"";
+    }
+}
+
 TEST_F(KingdomFiguresTest, OnlyTheExactWordMarchFixesTheStrength) {
   struct Case { Control* movie; int player; const char* command; bool marches; };
   const Case cases[] = {

@@ -98,6 +98,21 @@ TEST(CellTest, TextWrittenInPlaceIsTheCellOfThatText) {
     }
 }
 
+// A number written into a cell that held anything reads as that number's own cell.
+TEST(CellTest, NumberWrittenInPlaceIsTheCellOfThatNumber) {
+  const Cell before[] = {Cell(), Cell(7), Cell(""), Cell("Gale"), Cell(std::string(40, 'x'))};
+  for (const Cell& was : before)
+    for (int n : {0, 3, -1, -32768, 1'000'000}) {
+      Cell c = was;
+      c.SetNum(n);
+      const Cell want(n);
+      EXPECT_EQ(c.kind(), want.kind()) << n;
+      EXPECT_EQ(c.Num(), n);
+      EXPECT_EQ(c.Text(), want.Text());
+      EXPECT_TRUE(c.SameAs(want)) << was.Text() << " then " << n;
+    }
+}
+
 // Emptying a row's cell leaves the cell Cell("") would be, whatever it held.
 TEST(CellTest, EmptiedRowCellIsTheEmptyText) {
   const Cell before[] = {Cell(),   Cell(0),    Cell(7),

@@ -67,7 +67,8 @@ TEST_F(ShowSpellEffectTest, UnknownCasterKeepsTheCaptionButWritesTheDescription)
   ShowSpellEffect(game, Effect(2, 2));
   for (int caster : {0, 4, -3}) {
     SpellEffect e = Effect(2, caster);
-    e.Description = "Other text " + std::to_string(caster);
+    const std::string description = "Other text " + std::to_string(caster);
+    e.Description = description;
     ShowSpellEffect(game, e);
     EXPECT_EQ(w.SpellName.Text, "Player2 casts \r\nGale");
     EXPECT_EQ(w.SpellDesc.Text, e.Description);

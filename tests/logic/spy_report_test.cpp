@@ -61,6 +61,34 @@ TEST_F(SpyReportTest, LevelTwoAddsThePointsOfTheFirstCards) {
   EXPECT_EQ(List()[0], "Air Points:-4");
 }
 
+// The tallies replace whatever the list held, however many lines and however
+// long: an earlier report's lines leave nothing behind.
+TEST_F(SpyReportTest, TalliesReplaceEveryEarlierLine) {
+  const Lines earlier[] = {
+      {},
+      {"old line"},
+      {"Air Points:-12345", "Earth Cards:1", "Fire Cards:", "Water Points:999",
+       "Metal Cards:7", "Wood Points:-4", "Create Moats and Wetlands", "Sight", "Gale"},
+  };
+  ComputerChains({{1, 5}, {2, 7}, {17, 19}, {41, 42}});  // a-, a3; f1; l5
+  const struct {
+    int level;
+    Lines lines;
+  } cases[] = {
+      {1, {"Air Cards:2", "Earth Cards:", "Fire Cards:1", "Water Cards:", "Metal Cards:",
+           "Wood Cards:1"}},
+      {2, {"Air Points:-1", "Earth Points:", "Fire Points:1", "Water Points:", "Metal Points:",
+           "Wood Points:5"}},
+  };
+  for (const Lines& was : earlier)
+    for (const auto& c : cases) {
+      w.SpyList.Items = was;
+      s.SpyLevel1 = static_cast<int16_t>(c.level);
+      ShowSpyReport1(game);
+      EXPECT_EQ(List(), c.lines) << "level " << c.level << " over " << was.size() << " lines";
+    }
+}
+
 TEST_F(SpyReportTest, OnlyTheComputersChainsThatHoldACardCount) {
   s.SpyLevel1 = 1;
   ComputerChains({{9, 10}, {25, 27}, {33, 34}, {41, 43}, {11, 13}});

@@ -198,6 +198,66 @@ TEST_F(RepaintTest, ASpellMovieShowsWhatLiesBeneathItAsItIs) {
   }
 }
 
+// Player 1's march plays under one corner of a spell movie over player 1's
+// kingdom: the spell movie still covers what lies beneath it, and shows the
+// march under it as it plays.
+TEST_F(RepaintTest, ASpellMovieOverAPlayingMovieShowsItAsItPlays) {
+  Open();
+  w.intro.Visible = false;
+  w.MainMenu.Visible = false;
+  w.Kingdom.Visible = true;
+  w.Player2march.Playing = false;
+  Control& march = w.player1March;
+  march.SetMovie(ProgramFile(game, "work", "march.swf"));
+  Control& movie = w.SpellEarthTideEffect;
+  const MoviePlace& place = kOverKingdom.Player1;
+  movie.Left = place.Left;
+  movie.Top = place.Top;
+  movie.Width = place.Width;
+  movie.Height = place.Height;
+  movie.SetMovie(ProgramFile(game, "work", "eq 2.swf"));
+  for (Control* c : {&march, &movie}) c->Visible = c->Playing = true;  // both on the movies' clock
+  window.SyncAll();
+  QTest::qWait(20);
+  auto* view = WidgetOf<MovieView>(movie);
+  auto* marching = WidgetOf<MovieView>(march);
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(marching, nullptr);
+  ASSERT_TRUE(view->geometry().intersects(marching->geometry()));
+  // Past the spell movie's opening, quicker than its clock, then a few
+  // ticks of the clock for both.
+  for (int i = 0; i < 3 * movies::kFramesPerSecond; ++i) {
+    view->Step();
+    QTest::qWait(2);
+  }
+  QTest::qWait(200);
+  ASSERT_TRUE(view->Running());
+  ASSERT_TRUE(marching->Running());
+  EXPECT_TRUE(view->testAttribute(Qt::WA_OpaquePaintEvent));
+  // What is waiting to be painted is painted; no clock ticks meanwhile, so
+  // nothing moves on until the window without the spell movie is drawn and
+  // the movie's frame laid over it.
+  QCoreApplication::sendPostedEvents();
+  const QImage shown = OnScreen();
+  const QRect at(view->mapTo(&window, QPoint(0, 0)), view->size());
+  view->setVisible(false);
+  QImage expected = Whole();
+  view->setVisible(true);
+  {
+    QPainter p(&expected);
+    p.setClipRect(at);
+    p.translate(at.topLeft());
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    view->spec().paint(p, QRectF(QPointF(0, 0), QSizeF(at.size())), view->time());
+  }
+  EXPECT_LT(Differing(shown, expected), 40);
+  // Where the march lies under the spell movie, exactly as drawn.
+  const QRect corner = at & QRect(marching->mapTo(&window, QPoint(0, 0)), marching->size());
+  EXPECT_EQ(Differing(shown.copy(corner), expected.copy(corner)), 0);
+  if (HasFailure()) shown.save(QStringLiteral(QUILLMERE_SHOT_DIR "/over_march_on_screen.png"));
+  if (HasFailure()) expected.save(QStringLiteral(QUILLMERE_SHOT_DIR "/over_march_expected.png"));
+}
+
 // Every large panel lets go of its picture while hidden (and keeps only the
 // part that shows, in a smaller format where it has no clear pixel): shown
 // again, the screen is as it first was, and where nothing lies on the panel
