@@ -27,6 +27,8 @@ QIcon WindowIcon() {
 MainWindow::MainWindow(Game& game, QtPlatform& platform, QWidget* parent)
     : QMainWindow(parent), game_(game), bridge_(game), ctx_{bridge_, {}} {
   ShareOneHeap();
+  MapLargeBlocks();
+  EndIdlePoolThreadsSoon();
   setWindowTitle(QString::fromStdString(game.w.Form1.Text));
 
   board_ = new BoardView(game, ctx_, this);
