@@ -87,13 +87,15 @@ ChainScore ScoreChain(std::span<const int16_t> cards, int currentSeason) {
 }
 
 // A column's five fields lie side by side from field 1.
+ScoreCells ChainScoreCells(const ChainScore& score) {
+  return {score.ChainElement == 0 ? ShortCell() : ShortCell(score.Points), score.ChainElement,
+          score.TimeOfDayRun,
+          score.FirstTimeOfDay == 0 ? ShortCell() : ShortCell(score.FirstTimeOfDay),
+          score.SeasonRun};
+}
+
 void WriteChainScore(ScoreTable& scores, int c, const ChainScore& score) {
-  ShortCell* f = &scores(1, c);
-  f[0] = score.ChainElement == 0 ? ShortCell() : ShortCell(score.Points);
-  f[1] = score.ChainElement;
-  f[2] = score.TimeOfDayRun;
-  f[3] = score.FirstTimeOfDay == 0 ? ShortCell() : ShortCell(score.FirstTimeOfDay);
-  f[4] = score.SeasonRun;
+  WriteScoreCells(scores, c, ChainScoreCells(score));
 }
 
 ChainScore ReadChainScore(const ScoreTable& scores, int c) {
@@ -104,12 +106,6 @@ ChainScore ReadChainScore(const ScoreTable& scores, int c) {
 void ZeroChainScores(ScoreTable& scores) {
   for (int c = 1; c <= ScoreTable::kOuter; ++c)
     for (int f = 1; f <= ScoreTable::kInner; ++f) scores(f, c) = 0;
-}
-
-void WriteTakenChainScore(ScoreTable& scores, int c) {
-  ShortCell* f = &scores(1, c);
-  for (int k = 0; k < ScoreTable::kInner; ++k) f[k] = 0;
-  f[1] = kChainElementTaken;
 }
 
 }  // namespace qm

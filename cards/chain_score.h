@@ -4,7 +4,9 @@
 // laid-out chains and the computer's chains are measured here.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <type_traits>
 
 #include "core/game.h"
 
@@ -26,15 +28,28 @@ ChainScore ScoreChain(std::span<const int16_t> cards, int currentSeason);
 
 using ScoreTable = Grid<ShortCell, 5, 12>;  // (field, chain)
 
-// Writes a chain's score into column c. A chain whose sums are all 0 leaves
-// Points empty, and a first card without a time of day leaves FirstTimeOfDay empty.
+// A score as the cells of its table column, fields 1..5. A chain whose sums
+// are all 0 leaves Points empty, and a first card without a time of day
+// leaves FirstTimeOfDay empty.
+using ScoreCells = std::array<ShortCell, ScoreTable::kInner>;
+ScoreCells ChainScoreCells(const ChainScore& score);
+// Column c's fields 1..5 from cells made above, at once.
+inline void WriteScoreCells(ScoreTable& scores, int c, const ScoreCells& cells) {
+  static_assert(std::is_trivially_copyable_v<ShortCell>);
+  std::memcpy(&scores(1, c), cells.data(), sizeof cells);  // fields 1..5 lie side by side
+}
+
+// Writes a chain's score into column c.
 void WriteChainScore(ScoreTable& scores, int c, const ChainScore& score);
 ChainScore ReadChainScore(const ScoreTable& scores, int c);
 // Every field of every column 0.
 void ZeroChainScores(ScoreTable& scores);
 
-// Marks column c as the column of a slot that an earlier chain took: it
-// reads back as a score that makes no spell.
-void WriteTakenChainScore(ScoreTable& scores, int c);
+// The column of a slot that an earlier chain took: it reads back as a score
+// that makes no spell.
+inline const ScoreCells kTakenScoreCells{0, kChainElementTaken, 0, 0, 0};
+inline void WriteTakenChainScore(ScoreTable& scores, int c) {
+  WriteScoreCells(scores, c, kTakenScoreCells);
+}
 
 }  // namespace qm

@@ -36,6 +36,7 @@ struct ScoredChain {
   int Length = 0;
   int Season = 0;
   ChainScore Score{};
+  ScoreCells Cells{};  // the score as its table column
   bool Known = false;
 
   bool Holds(const std::array<uint64_t, 3>& packed, int length, int season) const {
@@ -96,6 +97,13 @@ SlotSet WalkChain(const OverlapGraph& overlaps, const SlotCards& slotCards, int 
 constexpr std::array<ShortCell, kSlots> kEmptyColumn{};
 static_assert(std::is_trivially_copyable_v<ShortCell>);
 
+// The in-chain flags: every slot ends up in a chain.
+const std::array<ShortCell, kSlots> kEveryInChain = [] {
+  std::array<ShortCell, kSlots> cells;
+  cells.fill(1);
+  return cells;
+}();
+
 ShortCell* EmptyColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column) {
   ShortCell* cells = &grid(1, column);  // positions 1..12 lie side by side
   std::memcpy(cells, kEmptyColumn.data(), sizeof kEmptyColumn);
@@ -103,36 +111,38 @@ ShortCell* EmptyColumn(Grid<ShortCell, kSlots, kSlots>& grid, int column) {
 }
 
 // The slots of a set of six hand slots in ascending order, then empty
-// cells, for every such set: an overlap list is written in fixed copies, not
-// a slot at a time, since over varied layouts its length cannot be foretold.
+// cells, for every such set, and how many: an overlap list is written in
+// fixed copies, not a slot at a time, since over varied layouts its length
+// cannot be foretold. A low half is kept eight cells long, so that it is
+// written whole with the empty cells after it in one copy.
 constexpr int kHalf = kSlots / 2;
-struct HalfList {
-  std::array<ShortCell, kHalf> Cells{};
-  int Count = 0;
-};
-using HalfLists = std::array<HalfList, 1 << kHalf>;
+template <size_t Cells>
+struct HalfLists {
+  std::array<std::array<ShortCell, Cells>, 1 << kHalf> Lists{};
+  std::array<uint8_t, 1 << kHalf> Counts{};
 
-HalfLists MakeHalfLists(int firstSlot) {
-  HalfLists lists{};
-  for (unsigned set = 0; set < lists.size(); ++set) {
-    HalfList& list = lists[set];
-    for (int k = 0; k < kHalf; ++k)
-      if ((set >> k & 1u) != 0) list.Cells[static_cast<size_t>(list.Count++)] = firstSlot + k;
+  explicit HalfLists(int firstSlot) {
+    for (unsigned set = 0; set < Lists.size(); ++set)
+      for (int k = 0; k < kHalf; ++k)
+        if ((set >> k & 1u) != 0) Lists[set][Counts[set]++] = firstSlot + k;
   }
-  return lists;
-}
-const HalfLists kLowHalves = MakeHalfLists(1);
-const HalfLists kHighHalves = MakeHalfLists(kHalf + 1);
+};
+const HalfLists<kHalf + 2> kLowHalves(1);
+const HalfLists<kHalf> kHighHalves(kHalf + 1);
 
 void WriteOverlapList(Grid<ShortCell, kSlots, kSlots>& grid, int column, SlotSet set) {
   constexpr unsigned kHalfMask = (1u << kHalf) - 1;
-  ShortCell* cells = &grid(1, column);
-  const HalfList& low = kLowHalves[set >> 1 & kHalfMask];
-  const HalfList& high = kHighHalves[set >> (kHalf + 1) & kHalfMask];
-  constexpr size_t kHalfBytes = sizeof low.Cells;
-  std::memcpy(cells, low.Cells.data(), kHalfBytes);
-  std::memcpy(cells + kHalf, kEmptyColumn.data(), kHalfBytes);
-  std::memcpy(cells + low.Count, high.Cells.data(), kHalfBytes);
+  ShortCell* cells = &grid(1, column);  // positions 1..12 lie side by side
+  const unsigned low = set >> 1 & kHalfMask;
+  const unsigned high = set >> (kHalf + 1) & kHalfMask;
+  constexpr size_t kLowBytes = sizeof kLowHalves.Lists[0];
+  // The last eight positions emptied, then the low half over the first eight
+  // (its own empty cells included), then the high half after it: at most
+  // six low slots, so the high half ends inside the column.
+  std::memcpy(cells + kSlots - (kHalf + 2), kEmptyColumn.data(), kLowBytes);
+  std::memcpy(cells, kLowHalves.Lists[low].data(), kLowBytes);
+  std::memcpy(cells + kLowHalves.Counts[low], kHighHalves.Lists[high].data(),
+              sizeof kHighHalves.Lists[0]);
 }
 
 }  // namespace
@@ -159,45 +169,42 @@ void FindChains(Game& game, int player) {
     controls[static_cast<size_t>(s)] = &pc.Cards[slotCards[static_cast<size_t>(s)]];
   }
   const OverlapGraph overlaps = FindOverlaps(controls, player);
-  for (int s = 1; s <= kSlots; ++s) {
-    WriteOverlapList(pc.Overlaps, s, overlaps[static_cast<size_t>(s)]);
-    pc.InChain(s) = 1;  // every slot ends up in a chain
-  }
+  for (int s = 1; s <= kSlots; ++s) WriteOverlapList(pc.Overlaps, s, overlaps[static_cast<size_t>(s)]);
+  std::memcpy(&pc.InChain(1), kEveryInChain.data(), sizeof kEveryInChain);  // slots 1..12 side by side
 
   // One chain from each slot that no earlier chain took, and its score; the
   // marker for a slot that one did. Each head is the lowest slot left, not
   // found by testing every slot in turn: which slots are taken cannot be
   // foretold over varied layouts.
   // The scores of the chains that make a spell, for the spell book: most
-  // chains of a layout make nothing.
-  // Kept per thread rather than made afresh: making twelve scores sets every
-  // field of each, where a layout writes only the few its spells need.
-  thread_local std::array<ChainScore, kSlots> spellChains;
+  // chains of a layout make nothing. Where they are kept, not copies.
+  std::array<const ChainScore*, kSlots> spellChains;
   size_t spellChainCount = 0;
   auto& lastScored = tLastScored[player == 1 ? 0 : 1];
   const int season = game.s.CurrentSeason;
   SlotSet heads = 0;
+  int16_t length = 0;  // the last chain's, at the end
   for (auto free = kAllSlots; free != 0;) {  // the slots no chain has taken yet
     const int h = std::countr_zero(free);
     heads |= SlotBit(h);
     std::array<int16_t, kSlots> cards;  // the first `length` are written
     std::array<uint64_t, 3> packed{};
-    int16_t length = 0;
     free &= static_cast<SlotSet>(
         ~WalkChain(overlaps, slotCards, h, EmptyColumn(pc.Chains, h), cards, packed, length));
-    game.s.ChainLen = length;
     ScoredChain& last = lastScored[static_cast<size_t>(h)];
     if (!last.Holds(packed, length, season)) {
       last.Score = ScoreChain(std::span(cards.data(), static_cast<size_t>(length)), season);
+      last.Cells = ChainScoreCells(last.Score);
       last.Packed = packed;
       last.Length = length;
       last.Season = season;
       last.Known = true;
     }
-    WriteChainScore(pc.ChainScores, h, last.Score);
-    spellChains[spellChainCount] = last.Score;
+    WriteScoreCells(pc.ChainScores, h, last.Cells);
+    spellChains[spellChainCount] = &last.Score;
     spellChainCount += !ChainFails(last.Score);
   }
+  game.s.ChainLen = length;
   for (auto taken = static_cast<SlotSet>(kAllSlots & ~heads); taken != 0; taken &= taken - 1) {
     const int s = std::countr_zero(taken);
     EmptyColumn(pc.Chains, s)[0] = ShortCell::Marker();

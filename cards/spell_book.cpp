@@ -5,13 +5,13 @@
 
 namespace qm {
 
-void RefillSpellBook1(Game& game, std::span<const ChainScore> chains) {
+void RefillSpellBook1(Game& game, std::span<const ChainScore* const> chains) {
   std::vector<std::string>& items = game.w.SpellBook1List.Items;
   // Every drop refills the list: its strings are overwritten, not rebuilt.
   size_t n = 0;
-  for (const ChainScore& score : chains) {
-    if (ChainFails(score)) continue;
-    const ChainSpells spells = SpellsOfChain(score, game.s.CurrentSeason);
+  for (const ChainScore* score : chains) {
+    if (ChainFails(*score)) continue;
+    const ChainSpells spells = SpellsOfChain(*score, game.s.CurrentSeason);
     // A test whose value the catalogue does not hold (a card counted twice
     // during the picks) lists nothing.
     for (std::string_view id : {spells.Element, spells.TimeOfDay, spells.Season})

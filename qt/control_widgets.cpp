@@ -155,8 +155,20 @@ void PictureView::paintEvent(QPaintEvent* e) {
   if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, opaque);
   if (!pixmap_.isNull()) DrawWithin(p, e->region(), QPoint(0, 0), pixmap_);
   if (control_.Design.border && control_.Design.kind == ControlKind::Panel && !covered) {  // else the picture's own edge
-    p.setPen(QColor(0, 0, 0, 110));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor line(0, 0, 0, 110);
+    const int w = width(), h = height();
+    if (p.device()->devicePixelRatio() == 1 && w > 2 && h > 2) {
+      // The same one-pixel line as four strips that never overlap: the line
+      // cut off by a smaller device (as when the panel is rendered under a
+      // movie) is drawn in pieces that darken its first corner twice.
+      p.fillRect(QRect(0, 0, w, 1), line);
+      p.fillRect(QRect(0, h - 1, w, 1), line);
+      p.fillRect(QRect(0, 1, 1, h - 2), line);
+      p.fillRect(QRect(w - 1, 1, 1, h - 2), line);
+    } else {
+      p.setPen(line);
+      p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "qt/heap_trim.h"
 
+#include <QThreadPool>
 #include <QTimer>
 
 #if defined(__GLIBC__)
@@ -27,6 +28,25 @@ void ShareOneHeap() {
   // Each thread's own heap keeps the pages of the frames it drew; a few
   // allocations a frame gain nothing from them.
   mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+void EndIdlePoolThreadsSoon() {
+  constexpr int kIdleMs = 1000;
+  QThreadPool::globalInstance()->setExpiryTimeout(kIdleMs);
+}
+
+void MapLargeBlocks() {
+#if defined(__GLIBC__)
+  // Left to itself the allocator raises this bound to the largest block
+  // freed so far: after one screen-sized picture, every later picture comes
+  // from the heap, where what is freed among long-lived blocks stays
+  // resident. The frames' own passing blocks are smaller.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  // Free room at the heap's top is kept up to twice that, as the allocator
+  // would itself: a frame's passing blocks then reuse it, rather than the
+  // heap shrinking after one frame and growing again in the next.
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlockBytes);
 #endif
 }
 

@@ -23,4 +23,18 @@ void TrimHeapSoon();
 // by the next, and trimmed with the rest. Call before those threads start.
 void ShareOneHeap();
 
+// Lets the threads of the global pool end a second after their last task.
+// The raster engine splits a large fill among them, so a screen drawn
+// anew starts them all, and each keeps the stack it touched until it ends;
+// left to the pool they would idle for half a minute first.
+void EndIdlePoolThreadsSoon();
+
+// Blocks of this size or more are mapped apart from the heap, and given
+// back to the system the moment they are freed.
+constexpr int kLargeBlockBytes = 256 * 1024;
+
+// Maps every block of kLargeBlockBytes or more apart from the heap, from
+// now on. Call at start, before the first pictures are drawn.
+void MapLargeBlocks();
+
 }  // namespace qm

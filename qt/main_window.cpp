@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "qt/art/art_table.h"
 #include "qt/art/type_faces.h"
@@ -26,14 +27,14 @@ QIcon WindowIcon() {
 MainWindow::MainWindow(Game& game, QtPlatform& platform, QWidget* parent)
     : QMainWindow(parent), game_(game), bridge_(game), ctx_{bridge_, {}} {
   ShareOneHeap();
+  MapLargeBlocks();
+  EndIdlePoolThreadsSoon();
   setWindowTitle(QString::fromStdString(game.w.Form1.Text));
-  setWindowIcon(WindowIcon());
 
   board_ = new BoardView(game, ctx_, this);
   setCentralWidget(board_);
   drag_ = new DragController(bridge_, *board_);
   ctx_.beginDrag = [this](Control& source, QPointF global) { drag_->Begin(source, global); };
-  BuildMenus();
 
   bridge_.SetSync([this] { SyncAll(); });
   // Message boxes write as the window's own small text does.
@@ -46,9 +47,14 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::Start() {
   StartUp(game_);
-  SyncAll();
   // Without a window manager to maximise it, the window still takes the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+  // The menu bar's first question to the session bus may take a while to
+  // answer (see ApplicationSetup): the window system's window is made first.
+  create();
+  windowHandle()->installEventFilter(this);
+  BuildMenus();
+  SyncAll();
   showMaximized();
 }
 
@@ -81,6 +87,18 @@ void MainWindow::SyncAll() {
     closeQueued_ = true;
     QTimer::singleShot(0, this, &QWidget::close);
   }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  // The icon is drawn once the first frame is on the screen (painted as
+  // this expose is handled): drawn before, its six sizes would hold that
+  // frame back.
+  if (watched == windowHandle() && e->type() == QEvent::Expose && !iconQueued_) {
+    iconQueued_ = true;
+    watched->removeEventFilter(this);
+    QMetaObject::invokeMethod(this, [this] { setWindowIcon(WindowIcon()); }, Qt::QueuedConnection);
+  }
+  return QMainWindow::eventFilter(watched, e);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

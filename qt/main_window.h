@@ -29,6 +29,7 @@ class MainWindow : public QMainWindow {
   void SyncAll();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
 
@@ -43,6 +44,7 @@ class MainWindow : public QMainWindow {
   DragController* drag_ = nullptr;
   std::vector<std::pair<Control*, QAction*>> menus_;
   bool closeQueued_ = false;
+  bool iconQueued_ = false;
 };
 
 }  // namespace qm

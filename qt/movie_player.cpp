@@ -3,8 +3,6 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QBasicTimer>
 #include <QTimerEvent>
 
@@ -12,24 +10,12 @@
 #include <cstring>
 #include <vector>
 
+#include "qt/frame_thread.h"
 #include "qt/region_blit.h"
 
 namespace qm {
 
 namespace {
-
-// The raster engine splits each larger fill of a frame among the threads of
-// the global pool and waits for them, many times a frame; their hand-offs
-// cost more than the fills. Drawn on one of those threads, a frame's fills
-// stay whole, and the hand-off comes once a frame.
-void DrawOnPoolThread(const std::function<void()>& draw) {
-  QSemaphore done;
-  QThreadPool::globalInstance()->start([&] {
-    draw();
-    done.release();
-  });
-  done.acquire();
-}
 
 // Clears the parts of the layer lying under region (in the widget's units;
 // the layer lies at `at`) straight in its memory: a painter's fills cost
@@ -302,8 +288,7 @@ void MovieView::TakeBeneath() {
   beneathStale_ = false;
   QWidget* under = parentWidget();
   const qreal dpr = devicePixelRatioF();
-  const bool still = spec_->backdrop == nullptr && height() >= kSplitHeight && under != nullptr &&
-                     under->testAttribute(Qt::WA_OpaquePaintEvent);
+  const bool still = spec_->backdrop == nullptr && under != nullptr && under->testAttribute(Qt::WA_OpaquePaintEvent);
   // What moves by itself beneath is hidden by the movie, which paints it
   // with each of its own frames, taking the picture there again: a movie
   // standing still stays see-through over it.
@@ -321,7 +306,9 @@ void MovieView::TakeBeneath() {
     }
     return;
   }
-  QImage taken(DevicePx(size(), dpr), QImage::Format_ARGB32_Premultiplied);
+  // Taken again in the format the last was turned to, the window's: compared
+  // with it and kept as it comes, with no screen-sized copy turned over.
+  QImage taken(DevicePx(size(), dpr), beneath_.isNull() ? QImage::Format_ARGB32_Premultiplied : beneath_.format());
   taken.setDevicePixelRatio(dpr);
   DrawBeneath(taken, rect());
   if (!beneath_.isNull() && beneath_.size() == taken.size()) {

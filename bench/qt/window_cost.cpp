@@ -9,7 +9,6 @@
 // seen once, then the menu).
 #include <QApplication>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include <functional>
 
 #include "process_cost.h"
+#include "qt/application_setup.h"
 #include "qt/main_window.h"
 
 namespace {
@@ -102,7 +102,7 @@ struct Probe {
 int main(int argc, char** argv) {
   const char* scene = argc > 1 ? argv[1] : "intro";
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  const qm::ApplicationSetup setup;
   Probe probe;
   if (argc > 2) probe.measureMs = std::atoi(argv[2]);
   qm::bench::FirstPaint first(probe.window.mirror().board());

@@ -33,6 +33,8 @@ const QImage& Puff(int radius) {
     d.setPen(Qt::NoPen);
     d.setBrush(kDust);
     d.drawEllipse(QPointF(puff.width() / 2.0, puff.height() / 2.0), rx, ry);
+    d.end();
+    puff = PixelsOf(puff);
   }
   return puff;
 }
@@ -149,6 +151,7 @@ const KeptCracks& GrownCracks(const QRectF& rim, double scale) {
     c.setClipPath(land);
     Cracks(c, rim, kCracksGrown);
     c.end();
+    k.image = PixelsOf(k.image);
     k.inked = InkedTiles(k.image);
     k.rim = rim;
     k.scale = scale;

@@ -16,7 +16,6 @@ namespace {
 constexpr double kW = 49, kH = 57;  // design pixels
 constexpr double kButtonTop = 31, kButtonBottom = 47;  // the March button
 constexpr double kMarchSeconds = 3.0;  // sent off, the army marches this long
-constexpr double kRestRight = 43;      // the army at rest lies left of this
 
 // A soldier standing at x, `stride` (-1 .. 1) into his step: one leg
 // forward, the other back, and lifted by as much either way.
@@ -70,9 +69,34 @@ QTransform OnScreen(QSizeF scale, QPointF shift) {
   return QTransform::fromTranslate(shift.x(), shift.y()).scale(scale.width(), scale.height());
 }
 
-// A picture on the screen's pixels px, drawn by `draw` in design pixels.
+// A kept picture and where it lies on the screen's pixels, less the whole
+// pixels of the painter's offset.
+struct Piece {
+  QImage image;
+  QPoint at;
+  bool made = false;
+};
+
+// The part of an image that is not clear; empty where it all is.
+QRect Inked(const QImage& image) {
+  int top = image.height(), bottom = -1, left = image.width(), right = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(line[x]) != 0) {
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  }
+  return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// A picture on the screen's pixels px, drawn by `draw` in design pixels;
+// only its inked part is kept.
 template <class Draw>
-QImage Picture(const QRect& px, QSizeF scale, QPointF shift, double ratio, Draw draw) {
+Piece Picture(const QRect& px, QSizeF scale, QPointF shift, double ratio, Draw draw) {
   QImage picture(px.size(), QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
   QPainter k(&picture);
@@ -84,9 +108,10 @@ QImage Picture(const QRect& px, QSizeF scale, QPointF shift, double ratio, Draw 
   // The image keeps the engine that drew on it, with its buffers grown to
   // the shapes drawn (several times the picture's own size): a copy keeps
   // the pixels alone.
-  QImage pixels = picture.copy();
-  pixels.setDevicePixelRatio(ratio);  // laid on the screen pixel for pixel
-  return pixels;
+  const QRect inked = Inked(picture);
+  Piece piece{inked.isEmpty() ? QImage() : picture.copy(inked), px.topLeft() + inked.topLeft(), true};
+  piece.image.setDevicePixelRatio(ratio);  // laid on the screen pixel for pixel
+  return piece;
 }
 
 // The army at rest, marking time, drawn from pictures made once at the
@@ -109,11 +134,10 @@ struct Kept {
   QSizeF scale;   // the screen's pixels per design pixel, across and down
   QPointF shift;  // the painter's offset from whole pixels of the screen
   int used = 0;   // when last drawn from
-  QImage sky;
-  QRect skyPx;  // on the screen, less the whole pixels of the painter's offset
-  std::array<std::array<QImage, kPoses>, std::size(kRestX)> poses;  // made as first needed
-  std::array<QRect, std::size(kRestX)> posePx;  // each soldier's poses, on the screen as the sky
-  std::array<QImage, kPoses> flags;             // made as first needed
+  Piece sky;
+  std::array<std::array<Piece, kPoses>, std::size(kRestX)> poses;  // made as first needed
+  std::array<QRect, std::size(kRestX)> posePx;  // round each soldier's poses
+  std::array<Piece, kPoses> flags;              // made as first needed
   QRect flagPx;
 };
 // One for each march on the screen: their sizes may differ by a pixel.
@@ -131,8 +155,8 @@ Kept& KeptFor(QSizeF scale, QPointF shift, double ratio) {
     *it = Kept();
     it->scale = scale;
     it->shift = shift;
-    it->skyPx = OnScreen(scale, shift).mapRect(QRectF(0, 0, kW, kButtonTop)).toAlignedRect();
-    it->sky = Picture(it->skyPx, scale, shift, ratio, [](QPainter& k) {
+    const QRect skyPx = OnScreen(scale, shift).mapRect(QRectF(0, 0, kW, kButtonTop)).toAlignedRect();
+    it->sky = Picture(skyPx, scale, shift, ratio, [](QPainter& k) {
       Sky(k);
       Pole(k, kRestX[0]);
     });
@@ -157,27 +181,27 @@ bool AtRest(QPainter& p, double seconds) {
   const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
   const QPointF shift = origin - whole;
   Kept& k = KeptFor(scale, shift, ratio);
-  // Lays a picture made on the screen's pixels at px (less the painter's whole offset).
-  auto lay = [&](QPoint px, const QImage& picture) {
-    p.drawImage((QPointF(px) + whole) / ratio, picture);
+  // Lays a picture made on the screen's pixels (less the painter's whole offset).
+  auto lay = [&](const Piece& piece) {
+    if (!piece.image.isNull()) p.drawImage((QPointF(piece.at) + whole) / ratio, piece.image);
   };
   p.save();
   p.resetTransform();
-  lay(k.skyPx.topLeft(), k.sky);
+  lay(k.sky);
   for (size_t i = 0; i < std::size(kRestX); ++i) {
     const size_t pose = PoseOf(std::sin(seconds * 4 + static_cast<double>(i) * 1.3));
-    QImage& image = k.poses[i][pose];
-    if (image.isNull())
-      image = Picture(k.posePx[i], scale, shift, ratio,
-                      [&](QPainter& q) { Soldier(q, kRestX[i], kGround, PoseAt(pose)); });
-    lay(k.posePx[i].topLeft(), image);
+    Piece& soldier = k.poses[i][pose];
+    if (!soldier.made)
+      soldier = Picture(k.posePx[i], scale, shift, ratio,
+                        [&](QPainter& q) { Soldier(q, kRestX[i], kGround, PoseAt(pose)); });
+    lay(soldier);
   }
   const size_t wave = PoseOf(std::sin(seconds * 6));
-  QImage& flag = k.flags[wave];
-  if (flag.isNull())
+  Piece& flag = k.flags[wave];
+  if (!flag.made)
     flag = Picture(k.flagPx, scale, shift, ratio,
                    [&](QPainter& q) { Flag(q, kRestX[0], PoseAt(wave)); });
-  lay(k.flagPx.topLeft(), flag);
+  lay(flag);
   p.restore();
   return true;
 }
@@ -190,10 +214,16 @@ const char* ClickMarch(const MovieTime&, QPointF pos) {
 }
 
 std::span<const QRectF> MarchChanges(const MovieTime& t) {
-  // At rest the army marks time above the button, clear of the name beside
-  // it; sent off, it crosses the whole picture and the button darkens until
-  // it is back.
-  static constexpr QRectF kArmyAtRest[] = {{0, 0, kRestRight / kW, (kButtonTop + 0.5) / kH}};
+  // At rest only the soldiers and the flag move, each within the box its
+  // kept pictures are cut to, over a sky that stays: the rest of the sky,
+  // the pole and whatever lies under the movie need not be painted again.
+  // Sent off, the army crosses the whole picture and the button darkens
+  // until it is back.
+  static const std::array<QRectF, 1> kArmyAtRest = [] {
+    QRectF moving = kFlagBox;
+    for (double x : kRestX) moving |= kSoldierBox.translated(x, kGround);
+    return std::array<QRectF, 1>{QRectF(moving.x() / kW, moving.y() / kH, moving.width() / kW, moving.height() / kH)};
+  }();
   const double since = t.SinceAct(), frame = 1.0 / kFramesPerSecond;
   if (since >= 0 && since <= kMarchSeconds + 2 * frame) return {};
   return kArmyAtRest;

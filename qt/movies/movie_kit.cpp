@@ -216,6 +216,8 @@ void ClickHint(QPainter& p, const QRectF& r, const MovieTime& t, const QString& 
       k.scale(scale, scale);
       k.translate(-at.topLeft());
       DrawHint(k, hint, text, body ? QColor(Qt::transparent) : QColor(255, 226, 150, kRimPeak), body);
+      k.end();
+      image = PixelsOf(image);
     }
     kept = {hint.px, scale, text, std::move(kept.pill), std::move(kept.rim), InkedTiles(kept.rim, 8)};
   }

@@ -74,6 +74,11 @@ std::optional<QPoint> OnScreenCorner(const QPainter& p, const QRectF& at, QSizeF
 // The same for a painter whose world is `world`.
 std::optional<QPoint> OnScreenCorner(const QTransform& world, const QRectF& at, QSizeF size);
 
+// The picture to keep once it is drawn: an image keeps the engine that drew
+// on it, with its buffers grown to the shapes drawn, for as long as it
+// lasts; its copy holds the pixels alone.
+inline QImage PixelsOf(const QImage& drawn) { return drawn.copy(); }
+
 // Draws a picture made at the screen's scale over `at` (in the painter's
 // units): pixel for pixel where the painter only moves and scales, which is
 // a plain copy instead of a resampling; there, only the given parts of the

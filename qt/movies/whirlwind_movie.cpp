@@ -119,6 +119,7 @@ const QImage& Medallion(size_t i, bool lit, double scale) {
     m.scale(side / (2 * r), side / (2 * r));
     DrawMedallion(m, i, QPointF(r, r), r - 2, lit);
     m.end();
+    k.image = PixelsOf(k.image);
     k.scale = scale;
   }
   return k.image;
@@ -154,6 +155,7 @@ const QImage& Glow(double scale) {
     g.setBrush(glow);
     g.drawEllipse(QPointF(kGlowR, kGlowR), kGlowR, kGlowR);
     g.end();
+    kept = PixelsOf(kept);
     keptScale = scale;
   }
   return kept;
@@ -215,6 +217,7 @@ const QImage& Tag(QPainter& p, size_t i, bool lit, const QRectF& tag, double tex
     t.translate(1 - tag.x(), 1 - tag.y());
     DrawTag(t, i, lit, tag, TagFont(lit, textPx));
     t.end();
+    k.image = PixelsOf(k.image);
     k.textPx = textPx;
     k.scale = scale;
   }
@@ -298,6 +301,7 @@ const QImage& Dust(const Fury& f, double scale) {
     d.setBrush(dust);
     d.drawEllipse(QPointF(0, 0), 1, 1);
     d.end();
+    k.image = PixelsOf(k.image);
     k.width = f.width;
     k.scale = scale;
   }

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
@@ -13,8 +16,12 @@
 #include "cards/card_table.h"
 #include "cards/chain_score.h"
 #include "cards/chain_spells.h"
+#include "cards/held_cards.h"
 #include "cards/spell_catalogue.h"
+#include "game/events.h"
+#include "game/shell.h"
 #include "support/card_layout.h"
+#include "support/spell_waits.h"
 
 namespace qm {
 namespace {
@@ -329,6 +336,82 @@ void CheckScores(test::CardLayout& layout, int player) {
 TEST(ChainsAfterMoves, ScoresAreThoseOfTheChainsCards) {
   AfterRandomMoves(CheckScores);
   AfterRandomMoves(CheckScores, true);
+}
+
+// The deal lays out a new hand, a new game another, and the computer lays
+// out player 2's cards, none of them through a drop. A rebuild after any of these, whatever it kept from the
+// last one, must give the rule's tables, as must every drop between them.
+void CheckTables(test::CardLayout& layout, int player) {
+  CheckOverlapLists(layout, player);
+  if (::testing::Test::HasFatalFailure()) return;
+  CheckChains(layout, player);
+  if (::testing::Test::HasFatalFailure()) return;
+  CheckScores(layout, player);
+}
+
+TEST(ChainsAfterMoves, TablesAreThoseOfTheRuleAfterDealsNewGamesAndTheComputersLayout) {
+  test::CardLayout layout;
+  Game& g = layout.game;
+  Form& w = layout.w;
+  std::mt19937_64 random(11);
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto click = [&](Control& c) { Raise(g, c, EventKind::Click); };
+  auto press = [&](int card) {
+    EventArgs a;
+    a.X = 300;
+    a.Y = 400;
+    Raise(g, w.Card[card], EventKind::MouseDown, a);
+  };
+  // The decks are loaded: the intro clicked away, as a player does.
+  EventArgs clicked;
+  clicked.Command = "clicked";
+  Raise(g, w.intro, EventKind::FSCommand, clicked);
+
+  for (int season = 0; season < 30; ++season) {
+    SCOPED_TRACE("season " + std::to_string(season));
+    layout.platform.Draws.clear();
+    for (int d = 0; d < 4000; ++d) layout.platform.Draws.push_back(std::ldexp(static_cast<double>(random() >> 11), -53));
+    layout.platform.Actions.clear();
+    test::AnswerEverySpell(layout.platform, g);
+    // Back to the main menu the way a finished game goes there, and a new
+    // game's Spring dealt; large kingdoms, so that the spells play.
+    Command2Click(g);
+    click(w.Command1);
+    layout.s.KingdomState1.People = 1000;
+    layout.s.KingdomState2.People = 1000;
+    click(w.Command5);
+    for (int pick = 0; pick < 12; ++pick) press(layout.s.Deck1(layout.s.DealPos1 + below(4)));
+    for (int drop = 0; drop < 12; ++drop) {
+      std::vector<int> hand;
+      for (uint64_t held = HeldCards(layout.s.CardState1); held != 0; held &= held - 1)
+        hand.push_back(std::countr_zero(held));
+      ASSERT_FALSE(hand.empty());
+      press(hand[static_cast<size_t>(below(static_cast<int>(hand.size())))]);
+      EventArgs a;
+      a.Source = g.Dragging;
+      g.Dragging = nullptr;
+      if (below(3) != 0) {
+        Raise(g, w.Card[hand[static_cast<size_t>(below(static_cast<int>(hand.size())))]],
+              EventKind::DragDrop, a);
+      } else {
+        a.X = below(6000);
+        a.Y = below(7200);
+        Raise(g, w.Deal1, EventKind::DragDrop, a);
+      }
+      CheckTables(layout, 1);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    click(w.CastSpell);
+    if (w.SpyReport.Visible) click(w.Spy1Continue);
+    if (w.EndTurn.Visible) click(w.EndTurn);
+    if (w.TradingPost.Visible) click(w.TradeDone);
+    // Whatever lies where now, for both players, as the rule finds it.
+    for (int player : {2, 1}) {
+      FindChains(g, player);
+      CheckTables(layout, player);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
 }
 
 }  // namespace

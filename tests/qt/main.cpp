@@ -1,13 +1,14 @@
 // The Qt tests need one application object for the whole run.
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <gtest/gtest.h>
+
+#include "qt/application_setup.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  const qm::ApplicationSetup setup;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 // The movie player: the movie is chosen by its file name, restarts when set
 // again, and sends its words as the control's FSCommand.
+#include <span>
 #include <vector>
 
 #include "qt/movie_player.h"
@@ -200,6 +201,61 @@ TEST(MovieTable, MarchAtRestFromItsKeptPicturesLooksAsDrawnAfresh) {
         }
       EXPECT_LE(apart, kept.width() * army / 200);
     }
+  march.release();
+}
+
+// Only what a frame of the march says it changes is painted again: every
+// pixel that differs from the frame before lies within it, at rest, as it
+// is sent off, and once it is back.
+TEST(MovieTable, EveryPixelAMarchFrameChangesLiesWithinWhatItSaysChanges) {
+  const movies::MovieSpec& march = movies::FindMovie("march.swf");
+  ASSERT_NE(march.changes, nullptr);
+  struct Case {
+    const char* name;
+    QSize px;      // the movie on the screen
+    int actTick;   // sent off then; -1 never
+    int from, to;  // the ticks looked at
+  };
+  const Case cases[] = {
+      {"at rest, as on a full-HD screen", {98, 84}, -1, 1, 80},
+      {"at rest, small", {57, 49}, -1, 1, 60},
+      {"sent off, marching and back at rest", {98, 84}, 10, 10, 10 + 5 * movies::kFramesPerSecond},
+  };
+  auto frame = [&](QSize px, const movies::MovieTime& t) {
+    QImage img(px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    march.paint(p, QRectF(img.rect()), t);
+    return img;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    movies::MovieTime t;
+    t.actTick = c.actTick;
+    t.tick = c.from - 1;
+    QImage before = frame(c.px, t);
+    int looked = 0;
+    for (t.tick = c.from; t.tick <= c.to; ++t.tick) {
+      const QImage now = frame(c.px, t);
+      const std::span<const QRectF> parts = march.changes(t);
+      if (!parts.empty()) {
+        QRegion changes;
+        for (const QRectF& f : parts)
+          changes += QRectF(f.x() * c.px.width(), f.y() * c.px.height(), f.width() * c.px.width(),
+                            f.height() * c.px.height())
+                         .toAlignedRect();
+        int outside = 0;
+        for (int y = 0; y < c.px.height(); ++y)
+          for (int x = 0; x < c.px.width(); ++x)
+            outside += now.pixel(x, y) != before.pixel(x, y) && !changes.contains(QPoint(x, y));
+        EXPECT_EQ(outside, 0) << "tick " << t.tick;
+        ++looked;
+      }
+      before = now;
+    }
+    EXPECT_GE(looked, 40);  // the frames at rest, which change only in part
+  }
   march.release();
 }
 

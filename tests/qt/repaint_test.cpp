@@ -2,6 +2,7 @@
 // the screen exactly as a whole repaint draws them.
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 #include "qt/movie_player.h"
@@ -135,18 +136,23 @@ TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrame
 struct OverCase {
   const char* name;
   const char* file;
-  const MoviePlace& place;
-  bool nameChanged;  // the player's name under the movie changes while it plays
+  const MoviePlace* place;  // null: the movie plays where the game puts it
+  bool nameChanged;         // the player's name under the movie changes while it plays
+  Control Form::*movie = &Form::SpellEarthTideEffect;
+  bool sentOff = false;  // the march's button pressed first
 };
 
-// A spell movie is painted over what lies beneath it just as if that were
+// A movie is painted over what lies beneath it just as if that were
 // painted first and the movie drawn over it, also where controls lie under
 // the movie and change while it plays.
-TEST_F(RepaintTest, ASpellMovieShowsWhatLiesBeneathItAsItIs) {
+TEST_F(RepaintTest, AMovieShowsWhatLiesBeneathItAsItIs) {
   const OverCase cases[] = {
-      {"the earthquake over a kingdom", "eq 2.swf", kOverKingdom.Player2, false},
-      {"the whirlwind over a panel of figures and a name", "whirlwindsmall.swf", kOverBoard, false},
-      {"the tornado while the name under it changes", "whirlwind7.swf", kOverBoard, true},
+      {"the earthquake over a kingdom", "eq 2.swf", &kOverKingdom.Player2, false},
+      {"the whirlwind over a panel of figures and a name", "whirlwindsmall.swf", &kOverBoard, false},
+      {"the tornado while the name under it changes", "whirlwind7.swf", &kOverBoard, true},
+      // Its lowest row lies over the corner of a bordered figure frame.
+      {"the march at rest over the board and a figure frame", "march.swf", nullptr, false, &Form::player1March},
+      {"the march sent off, beside the name", "march.swf", nullptr, false, &Form::Player2march, true},
   };
   Open();
   for (const OverCase& c : cases) {
@@ -158,15 +164,21 @@ TEST_F(RepaintTest, ASpellMovieShowsWhatLiesBeneathItAsItIs) {
     // when it is looked at again.
     w.player1March.Playing = w.Player2march.Playing = false;
     w.Label3.Text = "Player 1";
-    Control& movie = w.SpellEarthTideEffect;
-    movie.Left = c.place.Left;
-    movie.Top = c.place.Top;
-    movie.Width = c.place.Width;
-    movie.Height = c.place.Height;
+    Control& movie = w.*c.movie;
+    if (c.place != nullptr) {
+      movie.Left = c.place->Left;
+      movie.Top = c.place->Top;
+      movie.Width = c.place->Width;
+      movie.Height = c.place->Height;
+    }
     movie.SetMovie(ProgramFile(game, "work", c.file));
     movie.Visible = true;
     window.SyncAll();
     QTest::qWait(20);
+    if (c.sentOff) {
+      auto* view = WidgetOf<MovieView>(movie);
+      QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() * 7 / 10));
+    }
     Play(movie, movies::kFramesPerSecond);
     if (c.nameChanged) {
       w.Label3.Text = "Player 7";
@@ -176,7 +188,7 @@ TEST_F(RepaintTest, ASpellMovieShowsWhatLiesBeneathItAsItIs) {
     const QImage shown = OnScreen();
     EXPECT_LT(Differing(shown, Whole()), 40);
 
-    // The window without the movie, and the movie's frame drawn over it.
+    // The window without the movie, the movie's frame drawn over it,
     auto* view = WidgetOf<MovieView>(movie);
     ASSERT_NE(view, nullptr);
     const movies::MovieTime time = view->time();
@@ -185,16 +197,55 @@ TEST_F(RepaintTest, ASpellMovieShowsWhatLiesBeneathItAsItIs) {
     window.SyncAll();
     QTest::qWait(20);
     QImage expected = Whole();
+    // Words laid out for the screen's resolution, as on the movie itself.
+    expected.setDotsPerMeterX(qRound(view->logicalDpiX() / 0.0254));
+    expected.setDotsPerMeterY(qRound(view->logicalDpiY() / 0.0254));
     {
       QPainter p(&expected);
       p.setClipRect(at);
       p.translate(at.topLeft());
       p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
       view->spec().paint(p, QRectF(QPointF(0, 0), QSizeF(at.size())), time);
+      // and the controls above the movie over that.
+      p.resetTransform();
+      const QObjectList& siblings = view->parentWidget()->children();
+      for (auto o = std::find(siblings.begin(), siblings.end(), view); o != siblings.end(); ++o)
+        if (auto* above = qobject_cast<QWidget*>(*o);
+            above != nullptr && above != view && above->isVisible() && above->geometry().intersects(view->geometry()))
+          above->render(&p, above->mapTo(&window, QPoint(0, 0)),
+                        QRegion(view->geometry().translated(-above->pos())) & above->rect(),
+                        above->autoFillBackground() ? QWidget::DrawWindowBackground | QWidget::DrawChildren
+                                                    : QWidget::DrawChildren);
     }
     EXPECT_LT(Differing(shown, expected), 40);
     if (HasFailure()) shown.save(QStringLiteral(QUILLMERE_SHOT_DIR "/over_on_screen.png"));
     if (HasFailure()) expected.save(QStringLiteral(QUILLMERE_SHOT_DIR "/over_expected.png"));
+  }
+}
+
+// A movie takes what lies beneath it by rendering the controls there into a
+// picture of its own size; a bordered panel cut off by that picture's edge
+// still draws its edge as it does whole, its corner included.
+TEST_F(RepaintTest, ABorderedPanelCutOffByASmallerPictureDrawsItsEdgeAsWhole) {
+  Open();
+  w.intro.Visible = false;
+  w.MainMenu.Visible = false;
+  w.Kingdom.Visible = true;
+  window.SyncAll();
+  QTest::qWait(20);
+  QWidget* frame = WidgetOf(w.Player2Factors);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(w.Player2Factors.Design.border);
+  QImage whole(frame->size(), QImage::Format_ARGB32_Premultiplied);
+  whole.fill(Qt::transparent);
+  frame->render(&whole, QPoint(), QRegion(), QWidget::DrawChildren);
+  for (const QPoint at : {QPoint(0, 0), QPoint(0, 20), QPoint(5, 3)}) {
+    SCOPED_TRACE(at.y());
+    const QRect part(QPoint(0, 0), frame->size() / 3);
+    QImage cut(part.size() + QSize(at.x(), at.y()), QImage::Format_ARGB32_Premultiplied);
+    cut.fill(Qt::transparent);
+    frame->render(&cut, at, QRegion(part), QWidget::DrawChildren);
+    EXPECT_EQ(cut.copy(QRect(at, part.size())), whole.copy(part));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QPlainTextEdit>
 
+#include "qt/art/art_table.h"
 #include "qt/control_widgets.h"
 #include "qt/movie_player.h"
 #include "window_fixture.h"
@@ -131,7 +132,12 @@ TEST_F(WindowTest, DraggingAHandCardOntoAnotherChainsThemAndTheBookFollows) {
 TEST_F(WindowTest, WindowIsCaptionedWithIconAndMenuFromTheModel) {
   Open();
   EXPECT_EQ(window.windowTitle(), "Quillmere");
-  EXPECT_FALSE(window.windowIcon().isNull());
+  // Drawn once the first frame is up: the game's own shield and quill.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); }));
+  for (int px : {16, 32, 128})
+    EXPECT_EQ(window.windowIcon().pixmap(QSize(px, px), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              art::PaintWindowIcon(QSize(px, px)).convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        << px;
   EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
   const QList<QAction*> menus = window.menuBar()->actions();
   ASSERT_EQ(menus.size(), 1);
