@@ -82,7 +82,10 @@ QIcon GameStyle::standardIcon(StandardPixmap which, const QStyleOption* option, 
 
 ApplicationSetup::ApplicationSetup() {
   QApplication::setStyle(new GameStyle);
-  ShareOneHeap();  // before the first threads start
+  // The heap's settings, before the first threads start.
+  ShareOneHeap();
+  MapLargeBlocks();
+  EndIdlePoolThreadsSoon();
   pool_.setExpiryTimeout(0);  // the threads end with their work, their caches with them
 #if QUILLMERE_WITH_DBUS
   // The menu bar asks the session bus whether the desktop shows menus

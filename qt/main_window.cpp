@@ -9,7 +9,6 @@
 
 #include "qt/art/art_table.h"
 #include "qt/art/type_faces.h"
-#include "qt/heap_trim.h"
 
 namespace qm {
 
@@ -26,9 +25,6 @@ QIcon WindowIcon() {
 
 MainWindow::MainWindow(Game& game, QtPlatform& platform, QWidget* parent)
     : QMainWindow(parent), game_(game), bridge_(game), ctx_{bridge_, {}} {
-  ShareOneHeap();
-  MapLargeBlocks();
-  EndIdlePoolThreadsSoon();
   setWindowTitle(QString::fromStdString(game.w.Form1.Text));
 
   board_ = new BoardView(game, ctx_, this);

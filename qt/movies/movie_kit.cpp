@@ -73,7 +73,10 @@ bool Exposed(const QPainter& p, const QRectF& r) {
 }
 
 std::optional<QPoint> OnScreenCorner(const QPainter& p, const QRectF& at, QSizeF size) {
-  const QTransform& m = p.worldTransform();
+  return OnScreenCorner(p.worldTransform(), at, size);
+}
+
+std::optional<QPoint> OnScreenCorner(const QTransform& m, const QRectF& at, QSizeF size) {
   const QRectF onScreen = m.mapRect(at);
   if (m.type() > QTransform::TxScale || std::abs(onScreen.width() - size.width()) > 1 ||
       std::abs(onScreen.height() - size.height()) > 1)
@@ -285,8 +288,7 @@ void DrawBillows(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint
 void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t seed) {
   // Clouds only move about: each is drawn once at the screen's scale and
   // kept, which spares its many soft puffs at every frame.
-  const double scale = DeviceScale(p);
-  const QSize px((box.size() * scale).toSize());
+  const QSize px = CloudPixels(box.size(), DeviceScale(p));
   if (px.isEmpty()) return;
   struct Kept {
     QSize px;
@@ -315,6 +317,8 @@ void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t s
   }
   DrawOnScreenPixels(p, box, it->image);
 }
+
+QSize CloudPixels(QSizeF size, double scale) { return (size * scale).toSize(); }
 
 void CloudBank(QPainter& p, double width, double height, QColor top, QColor bottom, double drift,
                uint32_t seed) {

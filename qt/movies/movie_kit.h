@@ -71,6 +71,8 @@ bool Exposed(const QPainter& p, const QRectF& r);
 // moves and scales and the picture is at the screen's scale there; none
 // where it would have to be resampled.
 std::optional<QPoint> OnScreenCorner(const QPainter& p, const QRectF& at, QSizeF size);
+// The same for a painter whose world is `world`.
+std::optional<QPoint> OnScreenCorner(const QTransform& world, const QRectF& at, QSizeF size);
 
 // The picture to keep once it is drawn: an image keeps the engine that drew
 // on it, with its buffers grown to the shapes drawn, for as long as it
@@ -110,6 +112,9 @@ QRectF ClickHintShare(const MovieTime& t, const QString& text = QStringLiteral("
 void Wash(QPainter& p, QSizeF design, QColor colour);
 // A heap of cloud: overlapping puffs across `box`, darkest at the bottom.
 void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t seed);
+// The size, in the screen's pixels, of the picture a cloud `size` large is
+// laid on from at the screen's `scale`.
+QSize CloudPixels(QSizeF size, double scale);
 // Clouds across the top of a canvas of the given width, swaying with drift.
 void CloudBank(QPainter& p, double width, double height, QColor top, QColor bottom, double drift,
                uint32_t seed);

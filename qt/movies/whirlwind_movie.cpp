@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <numbers>
+#include <optional>
 
 #include "qt/art/resource_icons.h"
 #include "qt/art/type_faces.h"
@@ -325,6 +327,11 @@ Chip ChipOf(const Fury& f, const Column& col, int j) {
   return {{c.x() + std::cos(a) * w, c.y() + depth * w * 0.25}, k, (front ? 3.2 : 2.0) * (0.7 + 0.6 * Unit(u, 74)), front};
 }
 
+// The cloud the funnel hangs from, its top at topX.
+QRectF CloudBox(double topX) { return {topX - 150, 2, 300, 60}; }
+// Whether a tornado's lightning lights its cloud at second s.
+bool Flashing(double s) { return std::fmod(s, 1.7) < 0.12; }
+
 void Funnel(QPainter& p, const Fury& f, const Column& col) {
   const double s = col.s, topX = col.topX, tipX = col.tipX;
   auto centre = [&](double k) { return col.Centre(k); };
@@ -396,10 +403,9 @@ void Funnel(QPainter& p, const Fury& f, const Column& col) {
   }
 
   // The cloud it hangs from, lit from within when it is a tornado's.
-  Cloud(p, QRectF(topX - 150, 2, 300, 60), f.edge.lighter(150), f.edge, 81);
+  Cloud(p, CloudBox(topX), f.edge.lighter(150), f.edge, 81);
   if (f.lightning) {
-    const double flicker = std::fmod(s, 1.7);
-    if (flicker < 0.12) {
+    if (Flashing(s)) {
       QRadialGradient flash(QPointF(topX + 40 * std::sin(s * 7), 20), 120);
       flash.setColorAt(0, QColor(220, 220, 255, 170));
       flash.setColorAt(1, QColor(220, 220, 255, 0));
@@ -447,10 +453,41 @@ Reach ReachOf(const Fury& f, const Column& col) {
   return reach;
 }
 
+// The painter's world as the whirl was last painted, for each kind of
+// funnel: the cloud is laid on at whole pixels, so whether it moves from
+// one frame to the next is known only in the screen's pixels.
+struct LastPainted {
+  QRectF place;
+  QTransform world;
+  double scale = 0;  // the screen's pixels for one unit
+};
+std::array<LastPainted, 2> lastPainted;
+// Painted on whichever thread draws the frame, asked on the clock's.
+std::mutex lastPaintedLock;
+
+// Whether the cloud, and the lightning in it, lie on the same pixels at
+// second `from` with the funnel's top at fromX as at `to` with it at toX,
+// when painted at the place and scale of the last frame.
+bool CloudStill(const Fury& f, const MovieTime& t, double from, double fromX, double to, double toX) {
+  const LastPainted last = [&] {
+    const std::lock_guard<std::mutex> hold(lastPaintedLock);
+    return lastPainted[f.lightning ? 1 : 0];
+  }();
+  if (last.scale <= 0 || last.place != t.place || (f.lightning && (Flashing(from) || Flashing(to)))) return false;
+  const QSizeF px(CloudPixels(CloudBox(fromX).size(), last.scale));
+  const std::optional<QPoint> was = OnScreenCorner(last.world, CloudBox(fromX), px),
+                              now = OnScreenCorner(last.world, CloudBox(toX), px);
+  return was && now && *was == *now;
+}
+
 void PaintWhirl(QPainter& p, const QRectF& r, const MovieTime& t, const Fury& f) {
   const Offer offer = OfferAt(t);
   {
     Canvas c(p, r, kBoardSize);
+    {
+      const std::lock_guard<std::mutex> hold(lastPaintedLock);
+      lastPainted[f.lightning ? 1 : 0] = {t.place, p.worldTransform(), DeviceScale(p)};
+    }
     const double s = t.Seconds();
     p.setOpacity(Smooth(s / 0.4));
     Funnel(p, f, Column(s, offer.tipX));
@@ -467,9 +504,15 @@ std::span<const QRectF> WhirlChanges(const MovieTime& t, const Fury& f) {
   const Offer was = OfferAt(before), now = OfferAt(t);
   if (before.Seconds() < 0.4 || was.index != now.index) return {};
   static std::array<QRectF, kStretches + 4> changes;
-  const Reach from = ReachOf(f, Column(before.Seconds(), was.tipX)), to = ReachOf(f, Column(t.Seconds(), now.tipX));
-  for (size_t i = 0; i < from.size(); ++i) changes[i] = ShareOf(from[i] | to[i], kBoardSize);
-  size_t n = from.size();
+  const Column colFrom(before.Seconds(), was.tipX), colTo(t.Seconds(), now.tipX);
+  Reach from = ReachOf(f, colFrom), to = ReachOf(f, colTo);
+  // The cloud and the dust are laid on at whole pixels: where they stay
+  // put, nothing of them changes.
+  if (CloudStill(f, t, colFrom.s, colFrom.topX, colTo.s, colTo.topX)) from[0] = to[0] = QRectF();
+  if (was.tipX == now.tipX) from[1] = to[1] = QRectF();
+  size_t n = 0;
+  for (size_t i = 0; i < from.size(); ++i)
+    if (const QRectF box = from[i] | to[i]; !box.isEmpty()) changes[n++] = ShareOf(box, kBoardSize);
   if (now.index >= 0) changes[n++] = ShareOf(GlowBox(static_cast<size_t>(now.index)), kBoardSize);
   changes[n++] = ClickHintShare(t, kStrikeHint);
   return std::span(changes).first(n);

@@ -113,6 +113,59 @@ TEST(MovieTable, MarchIsSentOffFromItsButtonOnly) {
   EXPECT_STREQ(movies::FindMovie("anything.swf").click(t, {0.1, 0.9}), "clicked");
 }
 
+// Every pixel a frame changes since the frame before lies within the parts
+// the movie says that frame changes, frames drawn whole one after another
+// as the player draws them, at the sizes the window gives the movie.
+TEST(MovieTable, EveryPixelAFrameChangesLiesWithinWhatItSaysChanges) {
+  struct Played {
+    const char* file;
+    QRectF place;  // twips on the board
+    QSize size;    // the movie's pixels
+    int from, to;  // the ticks looked at, each against the one before
+  };
+  const Played cases[] = {
+      // The offer passing on at tick 58, the dust still before and after.
+      {"whirlwindsmall.swf", kOverBoard, {921, 691}, 11, 75},
+      {"whirlwindsmall.swf", kOverBoard, {1290, 968}, 50, 70},
+      // Lightning in the cloud from 1.7 s (tick 43) for a few frames.
+      {"whirlwind7.swf", kOverBoard, {921, 691}, 38, 62},
+  };
+  for (const Played& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.file << " at " << c.size.width() << " x " << c.size.height());
+    const movies::MovieSpec& spec = movies::FindMovie(c.file);
+    ASSERT_NE(spec.changes, nullptr);
+    movies::MovieTime t;
+    t.place = QRectF(c.place.topLeft() / 15, c.place.size() / 15);
+    auto paint = [&] {
+      QImage img(c.size, QImage::Format_ARGB32_Premultiplied);
+      img.fill(Qt::transparent);
+      QPainter p(&img);
+      spec.paint(p, QRectF(img.rect()), t);
+      return img;
+    };
+    t.tick = c.from - 1;
+    QImage before = paint();
+    for (t.tick = c.from; t.tick <= c.to; ++t.tick) {
+      SCOPED_TRACE(testing::Message() << "tick " << t.tick);
+      QRegion said;
+      for (const QRectF& f : spec.changes(t))
+        said += QRectF(f.x() * c.size.width(), f.y() * c.size.height(), f.width() * c.size.width(),
+                       f.height() * c.size.height())
+                    .toAlignedRect();
+      const QImage now = paint();
+      int outside = 0;
+      if (!said.isEmpty())
+        for (int y = 0; y < now.height(); ++y) {
+          const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+          const auto* b = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+          for (int x = 0; x < now.width(); ++x) outside += a[x] != b[x] && !said.contains(QPoint(x, y));
+        }
+      EXPECT_EQ(outside, 0);
+      before = now;
+    }
+  }
+}
+
 // The march at rest is laid from pictures kept from its first frames; drawn
 // again from them, it shows what drawing every shape afresh shows.
 TEST(MovieTable, MarchAtRestFromItsKeptPicturesLooksAsDrawnAfresh) {
