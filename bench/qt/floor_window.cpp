@@ -2,7 +2,6 @@
 // many widgets as the game's, idle or playing one animation of the size of
 // a spell movie at the movies' frame rate.
 //   floor_window [idle|animation] [measure_ms] [widgets] [shown]
-#include <QApplication>
 #include <QBasicTimer>
 #include <QMainWindow>
 #include <QPainter>
@@ -49,7 +48,7 @@ int main(int argc, char** argv) {
   const int measureMs = argc > 2 ? std::atoi(argv[2]) : 10000;
   const int widgets = argc > 3 ? std::atoi(argv[3]) : 190;
   const int shown = argc > 4 ? std::atoi(argv[4]) : 40;
-  QApplication app(argc, argv);
+  qm::bench::FirstFrameApplication app(argc, argv);
   QMainWindow window;
   auto* board = new QWidget(&window);
   window.setCentralWidget(board);
@@ -60,13 +59,13 @@ int main(int argc, char** argv) {
   }
   // A spell movie over one kingdom on a 1920 x 1080 screen.
   if (animated) (new Animation(board))->setGeometry(100, 100, 614, 354);
-  qm::bench::FirstPaint first(board);
+  app.Watch(board);
   // The screen's size with or without a window manager, as the game's window.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
   window.showMaximized();
-  first.Wait();
+  app.Wait();
   qm::bench::MeasureStretch(2000);  // settled
   const qm::bench::Stretch s = qm::bench::MeasureStretch(measureMs);
-  qm::bench::PrintFigures(animated ? "floor-animation" : "floor", first.AtMs(), s, qm::bench::ResidentMiB());
+  qm::bench::PrintFigures(animated ? "floor-animation" : "floor", app.AtMs(), s, qm::bench::ResidentMiB());
   return 0;
 }

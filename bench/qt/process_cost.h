@@ -1,8 +1,8 @@
 #pragma once
 // What a running window costs its process: processor time over a stretch of
-// wall time, resident memory, and the wall clock for a process started
-// elsewhere to measure its first frame against.
-#include <QCoreApplication>
+// wall time, resident memory, and the wall clock at the first full frame for
+// a process started elsewhere to measure against.
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -62,29 +62,39 @@ inline Stretch MeasureStretch(int ms) {
           static_cast<double>(after.switches - before.switches) / wall};
 }
 
-// Notes the wall clock when the widget first paints.
-class FirstPaint : public QObject {
+// Notes the wall clock when the first full frame is done: the end of the
+// pass of events in which `board` first paints, so that every widget painted
+// in that pass (a movie over the board included) and the hand-off to the
+// screen are inside it. Seen from the application's notify(), as an event
+// filter sees only the start of an event.
+class FirstFrameApplication : public QApplication {
  public:
-  explicit FirstPaint(QWidget* w) : target_(w) { w->installEventFilter(this); }
-  bool Painted() const { return at_ > 0; }
+  using QApplication::QApplication;
+  void Watch(QWidget* board) { board_ = board; }
+  bool Done() const { return at_ > 0; }
   double AtMs() const { return at_; }
   void Wait() {
-    while (!Painted()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!Done()) processEvents(QEventLoop::WaitForMoreEvents);
   }
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == target_ && e->type() == QEvent::Paint && at_ == 0) at_ = WallClockMs();
-    return false;
+  bool notify(QObject* o, QEvent* e) override {
+    if (o == board_ && board_ != nullptr && e->type() == QEvent::Paint) painted_ = true;
+    ++depth_;
+    const bool handled = QApplication::notify(o, e);
+    // Only the outermost event ends a pass; the board painted outside any
+    // event (straight from the caller) ends its frame with that paint.
+    if (--depth_ == 0 && painted_ && at_ == 0) at_ = WallClockMs();
+    return handled;
   }
 
  private:
-  QWidget* target_;
+  QWidget* board_ = nullptr;
+  int depth_ = 0;
+  bool painted_ = false;
   double at_ = 0;
 };
 
 inline void PrintFigures(const char* scene, double firstFrameAtMs, const Stretch& s, double rss) {
-  std::printf("scene=%s first_paint_at_ms=%.3f cpu_pct=%.3f switches_per_s=%.0f rss_mib=%.1f\n", scene,
+  std::printf("scene=%s first_frame_at_ms=%.3f cpu_pct=%.3f switches_per_s=%.0f rss_mib=%.1f\n", scene,
               firstFrameAtMs, s.cpuPercent, s.switchesPerSecond, rss);
   std::fflush(stdout);
 }

@@ -1,13 +1,12 @@
 // What the game's real window costs while the player looks at it: the
 // share of a core it takes and the memory it holds at each stage, and the
-// wall clock at its first frame (for a runner that started the process to
+// wall clock at its first full frame (for a runner that started the process to
 // measure against). Run it on a real display (Xvfb will do) as
 //   window_cost SCENE [measure_ms]
 // SCENE: first (the first frame only), intro, menu, offers, earthquake, earthquake1 (over player 1's
 // kingdom, the march under one corner), whirlwind, kingdom (End Turn
 // waiting, the march movies looping) or season (every screen of a season
 // seen once, then the menu).
-#include <QApplication>
 #include <QScreen>
 #include <QTimer>
 
@@ -101,14 +100,14 @@ struct Probe {
 
 int main(int argc, char** argv) {
   const char* scene = argc > 1 ? argv[1] : "intro";
-  QApplication app(argc, argv);
+  qm::bench::FirstFrameApplication app(argc, argv);
   const qm::ApplicationSetup setup;
   Probe probe;
   if (argc > 2) probe.measureMs = std::atoi(argv[2]);
-  qm::bench::FirstPaint first(probe.window.mirror().board());
+  app.Watch(probe.window.mirror().board());
   probe.window.Start();
-  first.Wait();
-  probe.firstAt = first.AtMs();
+  app.Wait();
+  probe.firstAt = app.AtMs();
   if (std::strcmp(scene, "first") == 0) {  // the first frame alone
     qm::bench::PrintFigures(scene, probe.firstAt, {}, qm::bench::ResidentMiB());
     return 0;

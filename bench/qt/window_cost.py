@@ -22,7 +22,10 @@ def run(cmd, env):
     for line in out.splitlines():
         if line.startswith("scene="):
             fig = dict(kv.split("=", 1) for kv in line.split())
-            fig["first_frame_ms"] = float(fig["first_paint_at_ms"]) - start
+            # Builds before the first full frame was measured give the start
+            # of the board's first paint instead.
+            at = fig.get("first_frame_at_ms", fig.get("first_paint_at_ms"))
+            fig["first_frame_ms"] = float(at) - start
             return fig
     raise RuntimeError("no figures from %s: %r" % (cmd, out))
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "qt/art/card_face.h"
@@ -164,11 +165,43 @@ void MakeSubtitle(Cache& c) {
 constexpr double kFanSeconds = 2.2, kRiseSeconds = 1.4, kTitleSeconds = 1.6, kSubtitleSeconds = 2.4,
                  kPromptSeconds = 2.5;
 
+using Faces = std::array<QImage, 6>;
+
+Faces DrawCards(double scale) {
+  Faces faces;
+  for (size_t i = 0; i < kFanCards.size(); ++i)
+    faces[i] = art::CardFaceImage(kFanCards[i], (kFanCard.size() * scale).toSize());
+  return faces;
+}
+
+// The fan's faces cost the first frame most of its time, their words laid
+// out with no fonts yet at hand; begun on a thread of their own as the
+// backdrop is drawn, which the frame draws before them, they are ready or
+// nearly so when the fan is.
+struct FacesAhead {
+  double scale = 0;
+  std::future<Faces> faces;
+};
+FacesAhead ahead;
+
+void StartCards(double scale) {
+  if (ahead.faces.valid()) return;
+  ahead.scale = scale;
+  ahead.faces = std::async(std::launch::async, DrawCards, scale);
+}
+
 // The fan's cards, needed only until the open fan is kept.
 void MakeCards(Cache& cache) {
   if (!cache.cards[0].isNull()) return;
-  for (size_t i = 0; i < kFanCards.size(); ++i)
-    cache.cards[i] = art::CardFaceImage(kFanCards[i], (kFanCard.size() * cache.scale).toSize());
+  if (ahead.faces.valid()) {
+    const double scale = ahead.scale;
+    Faces faces = ahead.faces.get();
+    if (scale == cache.scale) {
+      cache.cards = std::move(faces);
+      return;
+    }
+  }
+  cache.cards = DrawCards(cache.scale);
 }
 
 // Where the fan's card i lies `seconds` in.
@@ -416,7 +449,13 @@ void PaintIntroBackdrop(QPainter& p, const QRectF& r) {
   p.save();
   p.translate(r.topLeft());
   p.scale(r.width() / kW, r.height() / kH);
-  if (!KeptSky(p, held)) Sky(p);
+  if (KeptSky(p, held)) return p.restore();
+  // A whole backdrop comes before a frame that draws the fan unless the
+  // open fan is at hand.
+  if (const double scale = kit::DeviceScale(p);
+      !p.hasClipping() && (held.scale != scale || (held.fan.isNull() && held.cards[0].isNull())))
+    StartCards(scale);
+  Sky(p);
   p.restore();
 }
 
@@ -444,7 +483,10 @@ std::span<const QRectF> IntroChanges(const MovieTime& t) {
   return std::span(changes).first(n);
 }
 
-void ReleaseIntro() { held = Cache(); }
+void ReleaseIntro() {
+  held = Cache();
+  ahead = FacesAhead();  // waits for faces still being drawn
+}
 
 void PaintIntro(QPainter& p, const QRectF& r, const MovieTime& t) {
   p.save();

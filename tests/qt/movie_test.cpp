@@ -204,6 +204,51 @@ TEST(MovieTable, MarchAtRestFromItsKeptPicturesLooksAsDrawnAfresh) {
   march.release();
 }
 
+// The intro's first frames look the same whether the fan's faces were begun
+// beside its backdrop or made when the fan is drawn, also when the backdrop
+// was drawn for another size than the frame.
+TEST(MovieTable, IntroFanLooksTheSameWhereverItsFacesWereMade) {
+  const movies::MovieSpec& intro = movies::FindMovie("intro.swf");
+  const QSize size(960, 680);
+  auto frame = [&](int tick, bool clipped) {
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (clipped) p.setClipRect(img.rect());  // a backdrop drawn in parts begins nothing
+    intro.backdrop(p, QRectF(img.rect()));
+    p.setClipping(false);
+    movies::MovieTime t;
+    t.tick = tick;
+    intro.paint(p, QRectF(img.rect()), t);
+    return img;
+  };
+  struct Case {
+    const char* name;
+    int tick;
+    QSize backdropFirst;  // empty: none drawn before the frame's own
+  };
+  const Case cases[] = {
+      {"the cards stacked as it starts", 0, {}},
+      {"the fan half open", 12, {}},
+      {"the faces begun for a larger window", 12, size * 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    intro.release();
+    const QImage madeThere = frame(c.tick, true);
+    intro.release();
+    if (!c.backdropFirst.isEmpty()) {
+      QImage other(c.backdropFirst, QImage::Format_ARGB32_Premultiplied);
+      QPainter p(&other);
+      intro.backdrop(p, QRectF(other.rect()));
+    }
+    const QImage begunAhead = frame(c.tick, !c.backdropFirst.isEmpty());
+    EXPECT_TRUE(begunAhead == madeThere);
+  }
+  intro.release();
+}
+
 // Only what a frame of the march says it changes is painted again: every
 // pixel that differs from the frame before lies within it, at rest, as it
 // is sent off, and once it is back.
