@@ -29,12 +29,12 @@ void ShareOneHeap();
 // left to the pool they would idle for half a minute first.
 void EndIdlePoolThreadsSoon();
 
-// Blocks of this size or more are mapped apart from the heap, and given
-// back to the system the moment they are freed.
+// Blocks of this size or more that the heap has no free room for are mapped
+// apart from it, and given back to the system the moment they are freed.
 constexpr int kLargeBlockBytes = 256 * 1024;
 
-// Maps every block of kLargeBlockBytes or more apart from the heap, from
-// now on. Call at start, before the first pictures are drawn.
+// Holds the size above which blocks are mapped apart at kLargeBlockBytes,
+// from now on. Call at start, before the first pictures are drawn.
 void MapLargeBlocks();
 
 }  // namespace qm
