@@ -181,6 +181,7 @@ void MovieView::hideEvent(QHideEvent* e) {
 
 void MovieView::Release() {
   backdrop_ = QPixmap();
+  backdropDue_ = false;
   layer_ = QImage();
   if (!beneath_.isNull()) setAttribute(Qt::WA_OpaquePaintEvent, false);
   beneath_ = QImage();
@@ -325,6 +326,31 @@ void MovieView::TakeBeneath() {
   setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
+QImage MovieView::WindowPixels(QPainter& p, const QRegion& region) const {
+  QPaintEngine* engine = p.paintEngine();
+  QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+  const QTransform toDevice = p.deviceTransform();
+  const qreal dpr = devicePixelRatioF();
+  if (device == nullptr || device->devType() != QInternal::Image || toDevice.type() > QTransform::TxScale ||
+      toDevice.m11() != dpr || toDevice.m22() != dpr)
+    return {};
+  const auto* target = static_cast<const QImage*>(device);
+  if (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied)
+    return {};
+  const QPointF corner = toDevice.map(QPointF(0, 0));
+  const QRect px(corner.toPoint(), DevicePx(size(), dpr));
+  if (QPointF(px.topLeft()) != corner || !target->rect().contains(px)) return {};
+  // Opaque pixels lie alike in both formats.
+  const qsizetype line = target->bytesPerLine();
+  QImage under(const_cast<uchar*>(target->constBits()) + px.y() * line + px.x() * 4, px.width(), px.height(), line,
+               QImage::Format_ARGB32_Premultiplied);
+  under.setDevicePixelRatio(dpr);
+  // Only what the widget's painter may touch.
+  const QRegion clip = engine->systemClip().isEmpty() ? toDevice.map(region) : engine->systemClip();
+  under.paintEngine()->setSystemClip(clip.translated(-px.topLeft()));
+  return under;
+}
+
 bool MovieView::PaintStraight(QPainter& p, const QRegion& region, QImage& beneath) {
   // The window's own picture in memory, where the widget is painted: a
   // frame drawn there needs no layer to be cleared and laid on. The
@@ -397,7 +423,19 @@ void MovieView::paintEvent(QPaintEvent* e) {
   }
   if (spec_->backdrop != nullptr) {
     const qreal dpr = devicePixelRatioF();
-    if (backdrop_.deviceIndependentSize() != QSizeF(size()) || backdrop_.devicePixelRatio() != dpr) {
+    const bool stale = backdrop_.deviceIndependentSize() != QSizeF(size()) || backdrop_.devicePixelRatio() != dpr;
+    QImage straight;
+    if (stale && !std::exchange(backdropDue_, true)) straight = WindowPixels(p, e->region());
+    if (!straight.isNull()) {
+      // The movie's first frame shows sooner with its backdrop drawn
+      // straight into the window's picture, with no picture of its own to
+      // clear and copy; the frames after it keep that picture. Drawn as on
+      // a picture of its own, so that it looks exactly as they will.
+      backdrop_ = QPixmap();
+      QPainter b(&straight);
+      b.setRenderHint(QPainter::Antialiasing);
+      spec_->backdrop(b, QRectF(rect()));
+    } else if (stale) {
       backdrop_ = QPixmap(DevicePx(size(), dpr));
       backdrop_.setDevicePixelRatio(dpr);
       backdrop_.fill(Qt::transparent);
@@ -405,7 +443,7 @@ void MovieView::paintEvent(QPaintEvent* e) {
       b.setRenderHint(QPainter::Antialiasing);
       spec_->backdrop(b, QRectF(rect()));
     }
-    DrawWithin(p, e->region(), QPoint(0, 0), backdrop_);
+    if (!backdrop_.isNull()) DrawWithin(p, e->region(), QPoint(0, 0), backdrop_);
   }
   if (large && spec_->backdrop == nullptr && PaintStraight(p, e->region(), under)) {
     // Kept in the window's own format from then on.

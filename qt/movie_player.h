@@ -44,6 +44,10 @@ class MovieView : public QWidget, public ControlView {
   // widget is painted into, over `beneath` where that is not null; false
   // where the widget is not painted into an image. `beneath` is turned to
   // that image's format.
+  // The pixels of the window's own picture under the widget, clipped to
+  // what its painter may touch within `region`, as a picture to draw on; null
+  // where the widget is not painted at whole pixels of a 32-bit picture.
+  QImage WindowPixels(QPainter& p, const QRegion& region) const;
   bool PaintStraight(QPainter& p, const QRegion& region, QImage& beneath);
   // Lets go of every picture kept for the movie.
   void Release();
@@ -58,6 +62,7 @@ class MovieView : public QWidget, public ControlView {
 
   const movies::MovieSpec* spec_;
   QPixmap backdrop_;  // the movie's backdrop at the widget's size
+  bool backdropDue_ = false;  // the first frame drew it straight; the next keeps it
   QImage layer_;      // a large movie's frames, drawn clear of the window
                       // where they cannot be drawn straight into it
   QPoint layerAt_;    // where the layer lies on the widget

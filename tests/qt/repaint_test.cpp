@@ -133,6 +133,30 @@ TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrame
   }
 }
 
+// A movie's first frame draws its backdrop straight on the screen and the
+// frames after it lay a kept picture of it: the two look exactly alike.
+TEST_F(RepaintTest, AMoviesFirstFrameLooksAsTheSameFrameDrawnAgain) {
+  Open();
+  w.intro.Playing = false;  // the same moment, drawn twice
+  window.SyncAll();
+  QTest::qWait(20);
+  auto* view = WidgetOf<MovieView>(w.intro);
+  ASSERT_NE(view, nullptr);
+  // Shown again, it begins afresh, its backdrop as yet undrawn.
+  w.intro.Visible = false;
+  window.SyncAll();
+  w.intro.Visible = true;
+  window.SyncAll();
+  QTest::qWait(20);
+  const QImage first = OnScreen().convertToFormat(QImage::Format_ARGB32);
+  view->update();
+  QTest::qWait(20);
+  const QImage again = OnScreen().convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(first.size(), again.size());
+  EXPECT_TRUE(first == again);
+  if (HasFailure()) first.save(QStringLiteral(QUILLMERE_SHOT_DIR "/first_frame_on_screen.png"));
+}
+
 struct OverCase {
   const char* name;
   const char* file;
