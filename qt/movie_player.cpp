@@ -125,6 +125,26 @@ class MovieClock : public QObject {
   QBasicTimer timer_;
 };
 
+// The window's own picture in memory, where a widget's painter draws, if
+// that painter maps onto it by no more than a scale; with what the painter
+// may touch there, in the picture's pixels, for the whole paint (a movie
+// may replace its own clip or drop it).
+struct WindowImage {
+  const QImage* image = nullptr;
+  QTransform toDevice;
+  QRegion clip;
+};
+
+WindowImage WindowImageOf(QPainter& p, const QRegion& region) {
+  QPaintEngine* engine = p.paintEngine();
+  QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+  const QTransform toDevice = p.deviceTransform();
+  if (device == nullptr || device->devType() != QInternal::Image || toDevice.type() > QTransform::TxScale) return {};
+  const auto* image = static_cast<const QImage*>(device);
+  if (image->depth() < 16) return {};  // no painter draws on a palette
+  return {image, toDevice, engine->systemClip().isEmpty() ? toDevice.map(region) : engine->systemClip()};
+}
+
 }  // namespace
 
 MovieView::MovieView(Control& c, ViewContext& ctx, QWidget* parent)
@@ -327,47 +347,37 @@ void MovieView::TakeBeneath() {
 }
 
 QImage MovieView::WindowPixels(QPainter& p, const QRegion& region) const {
-  QPaintEngine* engine = p.paintEngine();
-  QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
-  const QTransform toDevice = p.deviceTransform();
+  const WindowImage window = WindowImageOf(p, region);
   const qreal dpr = devicePixelRatioF();
-  if (device == nullptr || device->devType() != QInternal::Image || toDevice.type() > QTransform::TxScale ||
-      toDevice.m11() != dpr || toDevice.m22() != dpr)
-    return {};
-  const auto* target = static_cast<const QImage*>(device);
-  if (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied)
-    return {};
-  const QPointF corner = toDevice.map(QPointF(0, 0));
+  if (window.image == nullptr || window.toDevice.m11() != dpr || window.toDevice.m22() != dpr) return {};
+  const QImage& target = *window.image;
+  if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32_Premultiplied) return {};
+  const QPointF corner = window.toDevice.map(QPointF(0, 0));
   const QRect px(corner.toPoint(), DevicePx(size(), dpr));
-  if (QPointF(px.topLeft()) != corner || !target->rect().contains(px)) return {};
+  if (QPointF(px.topLeft()) != corner || !target.rect().contains(px)) return {};
   // Opaque pixels lie alike in both formats.
-  const qsizetype line = target->bytesPerLine();
-  QImage under(const_cast<uchar*>(target->constBits()) + px.y() * line + px.x() * 4, px.width(), px.height(), line,
+  const qsizetype line = target.bytesPerLine();
+  QImage under(const_cast<uchar*>(target.constBits()) + px.y() * line + px.x() * 4, px.width(), px.height(), line,
                QImage::Format_ARGB32_Premultiplied);
   under.setDevicePixelRatio(dpr);
   // Only what the widget's painter may touch.
-  const QRegion clip = engine->systemClip().isEmpty() ? toDevice.map(region) : engine->systemClip();
-  under.paintEngine()->setSystemClip(clip.translated(-px.topLeft()));
+  under.paintEngine()->setSystemClip(window.clip.translated(-px.topLeft()));
   return under;
 }
 
 bool MovieView::PaintStraight(QPainter& p, const QRegion& region, QImage& beneath) {
-  // The window's own picture in memory, where the widget is painted: a
-  // frame drawn there needs no layer to be cleared and laid on. The
-  // widget's painter is done with first; it only waits meanwhile.
-  QPaintEngine* engine = p.paintEngine();
-  QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
-  const QTransform toDevice = p.deviceTransform();
-  if (device == nullptr || device->devType() != QInternal::Image || toDevice.type() > QTransform::TxScale) return false;
-  const auto* target = static_cast<const QImage*>(device);
-  if (target->depth() < 16) return false;  // no painter draws on a palette
-  QImage same(const_cast<uchar*>(target->constBits()), target->width(), target->height(), target->bytesPerLine(),
-               target->format());
+  // Drawn in the window's own picture, a frame needs no layer to be cleared
+  // and laid on. The widget's painter is done with first; it only waits
+  // meanwhile.
+  const WindowImage window = WindowImageOf(p, region);
+  if (window.image == nullptr) return false;
+  const QImage& target = *window.image;
+  const QTransform& toDevice = window.toDevice;
+  const QRegion& clip = window.clip;
+  QImage same(const_cast<uchar*>(target.constBits()), target.width(), target.height(), target.bytesPerLine(),
+              target.format());
   same.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
   same.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-  // What the widget's painter may touch, in the image's pixels, holds for
-  // the whole frame: a movie may replace its own clip or drop it.
-  const QRegion clip = engine->systemClip().isEmpty() ? toDevice.map(region) : engine->systemClip();
   same.paintEngine()->setSystemClip(clip);
   if (!beneath.isNull() && beneath.format() != same.format())
     beneath = beneath.convertToFormat(same.format());
