@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game.h"
 #include "qt/movie_player.h"
 #include "qt/pictures.h"
 #include "qt/scale.h"
@@ -33,6 +34,22 @@ class RepaintTest : public WindowTest {
   // What the screen shows of the window now, and what painting it whole shows.
   QImage OnScreen() { return window.screen()->grabWindow(window.winId()).toImage(); }
   QImage Whole() { return window.grab().toImage(); }
+
+  // A movie started where the game places it, or with no place where the
+  // form left it.
+  void Start(Control& movie, const MoviePlace* place, const char* file) {
+    if (place != nullptr) {
+      StartMovie(game, movie, place->Left, place->Top, place->Width, place->Height, file);
+      return;
+    }
+    movie.SetMovie(ProgramFile(game, "work", file));
+    movie.Visible = true;
+  }
+  // A click low on the march, which sends it off.
+  void SendOff(Control& movie) {
+    auto* view = WidgetOf<MovieView>(movie);
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() * 7 / 10));
+  }
 
   // Where no control lies on c (nor on its edge, where a bordered panel
   // draws its line), how many pixels of `screen` were looked at, and how
@@ -110,22 +127,12 @@ TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrame
       w.intro.Visible = false;
       w.MainMenu.Visible = false;
       w.Kingdom.Visible = true;
-      if (&movie == &w.SpellEarthTideEffect) {
-        const MoviePlace& place = c.place != nullptr ? *c.place : kOverKingdom.Player1;
-        movie.Left = place.Left;
-        movie.Top = place.Top;
-        movie.Width = place.Width;
-        movie.Height = place.Height;
-      }
-      movie.SetMovie(ProgramFile(game, "work", c.file));
-      movie.Visible = true;
+      const MoviePlace* place = c.place != nullptr ? c.place : &kOverKingdom.Player1;
+      Start(movie, &movie == &w.SpellEarthTideEffect ? place : nullptr, c.file);
       window.SyncAll();
       QTest::qWait(20);
     }
-    if (c.sentOff) {
-      auto* view = WidgetOf<MovieView>(movie);
-      QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() * 7 / 10));
-    }
+    if (c.sentOff) SendOff(movie);
     Play(movie, static_cast<int>(std::lround(c.seconds * movies::kFramesPerSecond)));
     const QImage shown = OnScreen(), whole = Whole();
     EXPECT_LT(Differing(shown, whole), 40);
@@ -189,20 +196,10 @@ TEST_F(RepaintTest, AMovieShowsWhatLiesBeneathItAsItIs) {
     w.player1March.Playing = w.Player2march.Playing = false;
     w.Label3.Text = "Player 1";
     Control& movie = w.*c.movie;
-    if (c.place != nullptr) {
-      movie.Left = c.place->Left;
-      movie.Top = c.place->Top;
-      movie.Width = c.place->Width;
-      movie.Height = c.place->Height;
-    }
-    movie.SetMovie(ProgramFile(game, "work", c.file));
-    movie.Visible = true;
+    Start(movie, c.place, c.file);
     window.SyncAll();
     QTest::qWait(20);
-    if (c.sentOff) {
-      auto* view = WidgetOf<MovieView>(movie);
-      QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() * 7 / 10));
-    }
+    if (c.sentOff) SendOff(movie);
     Play(movie, movies::kFramesPerSecond);
     if (c.nameChanged) {
       w.Label3.Text = "Player 7";
@@ -285,12 +282,7 @@ TEST_F(RepaintTest, ASpellMovieOverAPlayingMovieShowsItAsItPlays) {
   Control& march = w.player1March;
   march.SetMovie(ProgramFile(game, "work", "march.swf"));
   Control& movie = w.SpellEarthTideEffect;
-  const MoviePlace& place = kOverKingdom.Player1;
-  movie.Left = place.Left;
-  movie.Top = place.Top;
-  movie.Width = place.Width;
-  movie.Height = place.Height;
-  movie.SetMovie(ProgramFile(game, "work", "eq 2.swf"));
+  Start(movie, &kOverKingdom.Player1, "eq 2.swf");
   for (Control* c : {&march, &movie}) c->Visible = c->Playing = true;  // both on the movies' clock
   window.SyncAll();
   QTest::qWait(20);
