@@ -39,28 +39,47 @@ const QImage& Puff(int radius) {
   return puff;
 }
 
+// Puff k of a Dust at `at` by second s: its middle, its radius across
+// (three fifths of it down) and how opaque it is.
+struct DustPuff {
+  QPointF at;
+  double radius;
+  int alpha;
+};
+constexpr int kPuffs = 4;
+DustPuff PuffAt(QPointF at, double s, double size, uint32_t seed, uint32_t k) {
+  const double life = std::fmod(s * 0.8 + Unit(seed, k), 1.0);
+  return {at + QPointF((Unit(seed + 1, k) - 0.5) * size * 2, -life * size), size * (0.4 + life),
+          static_cast<int>(110 * (1 - life))};
+}
+
 void Dust(QPainter& p, QPointF at, double s, double size, uint32_t seed) {
   // Each puff laid on as a kept picture, faded as far as it has.
   const double scale = DeviceScale(p);
   if (scale <= 0) return;
   p.save();
-  for (int i = 0; i < 4; ++i) {
-    const auto k = static_cast<uint32_t>(i);
-    const double life = std::fmod(s * 0.8 + Unit(seed, k), 1.0);
-    const int alpha = static_cast<int>(110 * (1 - life));
-    if (alpha <= 0) continue;
-    const QImage& puff = Puff(std::max(1, static_cast<int>(std::lround(size * (0.4 + life) * scale))));
-    const QSizeF box = QSizeF(puff.size()) / scale;
-    const QPointF c = at + QPointF((Unit(seed + 1, k) - 0.5) * size * 2, -life * size);
-    p.setOpacity(alpha / 255.0);
-    DrawOnScreenPixels(p, QRectF(c - QPointF(box.width() / 2, box.height() / 2), box), puff);
+  for (uint32_t k = 0; k < kPuffs; ++k) {
+    const DustPuff puff = PuffAt(at, s, size, seed, k);
+    if (puff.alpha <= 0) continue;
+    const QImage& picture = Puff(std::max(1, static_cast<int>(std::lround(puff.radius * scale))));
+    const QSizeF box = QSizeF(picture.size()) / scale;
+    p.setOpacity(puff.alpha / 255.0);
+    DrawOnScreenPixels(p, QRectF(puff.at - QPointF(box.width() / 2, box.height() / 2), box), picture);
   }
   p.restore();
 }
 
-// What a Dust at `at` of the given size may cover.
-QRectF DustBox(QPointF at, double size) {
-  return {at.x() - 2.4 * size - 1, at.y() - 1.84 * size - 1, 4.8 * size + 2, 2.08 * size + 2};
+// What the puffs of a Dust at `at` cover at either of two seconds: each
+// puff's picture has a pixel round its ellipse and lies on whole pixels.
+QRectF DustBox(QPointF at, double s1, double s2, double size, uint32_t seed) {
+  QRectF box;
+  for (const double s : {s1, s2})
+    for (uint32_t k = 0; k < kPuffs; ++k)
+      if (const DustPuff puff = PuffAt(at, s, size, seed, k); puff.alpha > 0) {
+        const double across = puff.radius + 2.5, down = puff.radius * 0.6 + 2.5;
+        box |= QRectF(puff.at.x() - across, puff.at.y() - down, 2 * across, 2 * down);
+      }
+  return box;
 }
 
 // A crack from `from` heading at `angle`, grown to the given share.
@@ -100,49 +119,28 @@ void Cracks(QPainter& p, const QRectF& rim, double s) {
 }
 
 // Once grown, the cracks only shake with the ground: they are drawn once,
-// within the island's rim, at the screen's scale, and kept.
+// within the island's rim, at the screen's scale, and kept as the small
+// pieces of that picture that hold any ink, as the cracks are thin and the
+// rest of it is clear.
+struct CrackPiece {
+  QPoint at;  // in the whole picture's pixels
+  QImage pixels;
+};
 struct KeptCracks {
   QRectF rim;
   double scale = 0;
-  QImage image;
-  std::vector<QRect> inked;  // the parts of the image with any crack in them
+  QSize size;  // the whole picture's pixels
+  std::vector<CrackPiece> pieces;
 };
 KeptCracks keptCracks;
-
-// The cracks are thin: most of their picture is clear. Its parts with any
-// ink in them, as runs of square tiles along each row of tiles.
-std::vector<QRect> InkedTiles(const QImage& image) {
-  constexpr int kTile = 32;
-  std::vector<QRect> inked;
-  for (int top = 0; top < image.height(); top += kTile) {
-    const int rows = std::min(kTile, image.height() - top);
-    QRect run;
-    for (int left = 0; left < image.width(); left += kTile) {
-      const QRect tile(left, top, std::min(kTile, image.width() - left), rows);
-      bool ink = false;
-      for (int y = tile.top(); y <= tile.bottom() && !ink; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = tile.left(); x <= tile.right() && !ink; ++x) ink = qAlpha(line[x]) != 0;
-      }
-      if (ink) {
-        run = run.isNull() ? tile : (run | tile);
-      } else if (!run.isNull()) {
-        inked.push_back(run);
-        run = QRect();
-      }
-    }
-    if (!run.isNull()) inked.push_back(run);
-  }
-  return inked;
-}
 
 const KeptCracks& GrownCracks(const QRectF& rim, double scale) {
   KeptCracks& k = keptCracks;
   if (k.rim != rim || k.scale != scale) {
-    const QSize px(static_cast<int>(std::ceil(rim.width() * scale)), static_cast<int>(std::ceil(rim.height() * scale)));
-    k.image = QImage(px, QImage::Format_ARGB32_Premultiplied);
-    k.image.fill(Qt::transparent);
-    QPainter c(&k.image);
+    k.size = QSize(static_cast<int>(std::ceil(rim.width() * scale)), static_cast<int>(std::ceil(rim.height() * scale)));
+    QImage drawn(k.size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter c(&drawn);
     c.setRenderHint(QPainter::Antialiasing);
     c.scale(scale, scale);
     c.translate(-rim.topLeft());
@@ -151,12 +149,35 @@ const KeptCracks& GrownCracks(const QRectF& rim, double scale) {
     c.setClipPath(land);
     Cracks(c, rim, kCracksGrown);
     c.end();
-    k.image = PixelsOf(k.image);
-    k.inked = InkedTiles(k.image);
+    // Each piece costs a call every frame: tiles no smaller than this.
+    constexpr int kTile = 32;
+    k.pieces.clear();
+    for (const QRect& part : InkedTiles(drawn, kTile)) k.pieces.push_back({part.topLeft(), drawn.copy(part)});
     k.rim = rim;
     k.scale = scale;
   }
   return k;
+}
+
+// Lays the kept cracks over the rim: pixel for pixel where the painter only
+// moves and scales; else the whole picture put together again and
+// resampled, as pieces resampled apart would not meet.
+void DrawGrownCracks(QPainter& p, const QRectF& rim, const KeptCracks& k) {
+  if (const std::optional<QPoint> corner = OnScreenCorner(p, rim, k.size)) {
+    p.save();
+    p.resetTransform();
+    for (const CrackPiece& piece : k.pieces) p.drawImage(*corner + piece.at, piece.pixels);
+    p.restore();
+    return;
+  }
+  QImage whole(k.size, QImage::Format_ARGB32_Premultiplied);
+  whole.fill(Qt::transparent);
+  {
+    QPainter w(&whole);
+    w.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const CrackPiece& piece : k.pieces) w.drawImage(piece.at, piece.pixels);
+  }
+  p.drawImage(rim, whole);
 }
 
 // The ground's shake at second s; it is never more than kShake across.
@@ -166,25 +187,26 @@ QPointF Shake(double s) {
   return {std::sin(s * 47) * shake, std::cos(s * 61) * shake * 0.6};
 }
 
-// Where each grown crack runs, in two boxes, its start and its end; the
-// pens' width and their light edge's offset beside it. Found once for as
-// long as the rim lasts: the cracks are grown when it is asked.
+// Where each grown crack runs, a box round every few of its steps with
+// room for the pens' width and their light edge's offset beside it, within
+// the rim. Found once for as long as the rim lasts: the cracks are grown
+// when it is asked.
 const std::vector<QRectF>& CrackBoxes(const QRectF& rim) {
   static QRectF foundFor;
   static std::vector<QRectF> boxes;
   if (foundFor == rim && !boxes.empty()) return boxes;
   foundFor = rim;
   boxes.clear();
+  // Fewer steps a box would cover less beside a crack running aslant, but
+  // every box costs the frame's changes more to gather.
+  constexpr int kStepsABox = 2;
   for (int i = 0; i < kCracks; ++i) {
-    const auto k = static_cast<uint32_t>(i);
-    const QPainterPath crack = CrackAt(rim, k, 1);
-    QPolygonF start, end;
-    for (int e = 0; e < crack.elementCount(); ++e) {
-      const QPointF at = crack.elementAt(e);
-      if (2 * e <= crack.elementCount()) start << at;
-      if (2 * e + 2 >= crack.elementCount()) end << at;
+    const QPainterPath crack = CrackAt(rim, static_cast<uint32_t>(i), 1);
+    for (int from = 0; from + 1 < crack.elementCount(); from += kStepsABox) {
+      QPolygonF steps;
+      for (int e = from; e <= std::min(from + kStepsABox, crack.elementCount() - 1); ++e) steps << crack.elementAt(e);
+      boxes.push_back(steps.boundingRect().adjusted(-2.5, -3, 3, 2.5) & rim);
     }
-    for (const QPolygonF& part : {start, end}) boxes.push_back(part.boundingRect().adjusted(-2.5, -3, 3, 2.5));
   }
   return boxes;
 }
@@ -280,8 +302,7 @@ void PaintEarthquake(QPainter& p, const QRectF& r, const MovieTime& t) {
     // Everything drawn here shakes with the ground.
     p.translate(Shake(s));
     if (s >= kCracksGrown) {
-      const KeptCracks& k = GrownCracks(rim, DeviceScale(p));
-      DrawOnScreenPixels(p, rim, k.image, k.inked);
+      DrawGrownCracks(p, rim, GrownCracks(rim, DeviceScale(p)));
     } else {
       QPainterPath land;
       land.addEllipse(rim);
@@ -318,22 +339,25 @@ std::span<const QRectF> EarthquakeChanges(const MovieTime& t) {
   const double before = t.Previous().Seconds(), s = t.Seconds();
   if (before < kCracksGrown) return {};
   const QRectF rim = IslandRim(t, kKingdomSize);
-  // The ground's shake at most, and the pens and smoothing round each part.
-  const double dx = kShake + 2.5, dy = kShake * 0.6 + 2.5;
   static std::vector<QRectF> changes;
   changes.clear();
-  auto add = [&](const QRectF& box) { changes.push_back(ShareOf(box.adjusted(-dx, -dy, dx, dy), kKingdomSize)); };
-  for (const QRectF& box : CrackBoxes(rim)) add(box & rim);
+  // Each part where the ground's shake put it in either frame, with a unit
+  // round it for kept pictures laid on whole pixels and for smoothing.
+  const QPointF was = Shake(before), now = Shake(s);
+  auto add = [&](const QRectF& box) {
+    changes.push_back(ShareOf((box.translated(was) | box.translated(now)).adjusted(-1, -1, 1, 1), kKingdomSize));
+  };
+  for (const QRectF& box : CrackBoxes(rim)) add(box);
   for (int i = 0; i < kStones; ++i) {
     const auto k = static_cast<uint32_t>(i);
-    const Stone was = StoneAt(rim, k, before), now = StoneAt(rim, k, s);
-    const double reach = now.size * 1.1 + 1;  // the rock's farthest corner, any way up
-    const QRectF box(now.at - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+    const Stone then = StoneAt(rim, k, before), stone = StoneAt(rim, k, s);
+    const double reach = stone.size * 1.1 + 1;  // the rock's farthest corner, any way up
+    const QRectF box(stone.at - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
     // A stone that has fallen its way starts again at the top.
-    if (now.life >= was.life) add(box | box.translated(was.at - now.at));
-    else add(box), add(box.translated(was.at - now.at));
+    if (stone.life >= then.life) add(box | box.translated(then.at - stone.at));
+    else add(box), add(box.translated(then.at - stone.at));
   }
-  for (int i = 0; i < kDustClouds; ++i) add(DustBox(QuakeDustAt(rim, static_cast<uint32_t>(i)), kQuakeDust));
+  for (uint32_t k = 0; k < kDustClouds; ++k) add(DustBox(QuakeDustAt(rim, k), before, s, kQuakeDust, k + 69));
   changes.push_back(ClickHintShare(t));
   return changes;
 }
