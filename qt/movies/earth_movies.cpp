@@ -39,47 +39,28 @@ const QImage& Puff(int radius) {
   return puff;
 }
 
-// Puff k of a Dust at `at` by second s: its middle, its radius across
-// (three fifths of it down) and how opaque it is.
-struct DustPuff {
-  QPointF at;
-  double radius;
-  int alpha;
-};
-constexpr int kPuffs = 4;
-DustPuff PuffAt(QPointF at, double s, double size, uint32_t seed, uint32_t k) {
-  const double life = std::fmod(s * 0.8 + Unit(seed, k), 1.0);
-  return {at + QPointF((Unit(seed + 1, k) - 0.5) * size * 2, -life * size), size * (0.4 + life),
-          static_cast<int>(110 * (1 - life))};
-}
-
 void Dust(QPainter& p, QPointF at, double s, double size, uint32_t seed) {
   // Each puff laid on as a kept picture, faded as far as it has.
   const double scale = DeviceScale(p);
   if (scale <= 0) return;
   p.save();
-  for (uint32_t k = 0; k < kPuffs; ++k) {
-    const DustPuff puff = PuffAt(at, s, size, seed, k);
-    if (puff.alpha <= 0) continue;
-    const QImage& picture = Puff(std::max(1, static_cast<int>(std::lround(puff.radius * scale))));
-    const QSizeF box = QSizeF(picture.size()) / scale;
-    p.setOpacity(puff.alpha / 255.0);
-    DrawOnScreenPixels(p, QRectF(puff.at - QPointF(box.width() / 2, box.height() / 2), box), picture);
+  for (int i = 0; i < 4; ++i) {
+    const auto k = static_cast<uint32_t>(i);
+    const double life = std::fmod(s * 0.8 + Unit(seed, k), 1.0);
+    const int alpha = static_cast<int>(110 * (1 - life));
+    if (alpha <= 0) continue;
+    const QImage& puff = Puff(std::max(1, static_cast<int>(std::lround(size * (0.4 + life) * scale))));
+    const QSizeF box = QSizeF(puff.size()) / scale;
+    const QPointF c = at + QPointF((Unit(seed + 1, k) - 0.5) * size * 2, -life * size);
+    p.setOpacity(alpha / 255.0);
+    DrawOnScreenPixels(p, QRectF(c - QPointF(box.width() / 2, box.height() / 2), box), puff);
   }
   p.restore();
 }
 
-// What the puffs of a Dust at `at` cover at either of two seconds: each
-// puff's picture has a pixel round its ellipse and lies on whole pixels.
-QRectF DustBox(QPointF at, double s1, double s2, double size, uint32_t seed) {
-  QRectF box;
-  for (const double s : {s1, s2})
-    for (uint32_t k = 0; k < kPuffs; ++k)
-      if (const DustPuff puff = PuffAt(at, s, size, seed, k); puff.alpha > 0) {
-        const double across = puff.radius + 2.5, down = puff.radius * 0.6 + 2.5;
-        box |= QRectF(puff.at.x() - across, puff.at.y() - down, 2 * across, 2 * down);
-      }
-  return box;
+// What a Dust at `at` of the given size may cover.
+QRectF DustBox(QPointF at, double size) {
+  return {at.x() - 2.4 * size - 1, at.y() - 1.84 * size - 1, 4.8 * size + 2, 2.08 * size + 2};
 }
 
 // A crack from `from` heading at `angle`, grown to the given share.
@@ -187,26 +168,25 @@ QPointF Shake(double s) {
   return {std::sin(s * 47) * shake, std::cos(s * 61) * shake * 0.6};
 }
 
-// Where each grown crack runs, a box round every few of its steps with
-// room for the pens' width and their light edge's offset beside it, within
-// the rim. Found once for as long as the rim lasts: the cracks are grown
-// when it is asked.
+// Where each grown crack runs, in two boxes, its start and its end; the
+// pens' width and their light edge's offset beside it. Found once for as
+// long as the rim lasts: the cracks are grown when it is asked.
 const std::vector<QRectF>& CrackBoxes(const QRectF& rim) {
   static QRectF foundFor;
   static std::vector<QRectF> boxes;
   if (foundFor == rim && !boxes.empty()) return boxes;
   foundFor = rim;
   boxes.clear();
-  // Fewer steps a box would cover less beside a crack running aslant, but
-  // every box costs the frame's changes more to gather.
-  constexpr int kStepsABox = 2;
   for (int i = 0; i < kCracks; ++i) {
-    const QPainterPath crack = CrackAt(rim, static_cast<uint32_t>(i), 1);
-    for (int from = 0; from + 1 < crack.elementCount(); from += kStepsABox) {
-      QPolygonF steps;
-      for (int e = from; e <= std::min(from + kStepsABox, crack.elementCount() - 1); ++e) steps << crack.elementAt(e);
-      boxes.push_back(steps.boundingRect().adjusted(-2.5, -3, 3, 2.5) & rim);
+    const auto k = static_cast<uint32_t>(i);
+    const QPainterPath crack = CrackAt(rim, k, 1);
+    QPolygonF start, end;
+    for (int e = 0; e < crack.elementCount(); ++e) {
+      const QPointF at = crack.elementAt(e);
+      if (2 * e <= crack.elementCount()) start << at;
+      if (2 * e + 2 >= crack.elementCount()) end << at;
     }
+    for (const QPolygonF& part : {start, end}) boxes.push_back(part.boundingRect().adjusted(-2.5, -3, 3, 2.5));
   }
   return boxes;
 }
@@ -339,25 +319,22 @@ std::span<const QRectF> EarthquakeChanges(const MovieTime& t) {
   const double before = t.Previous().Seconds(), s = t.Seconds();
   if (before < kCracksGrown) return {};
   const QRectF rim = IslandRim(t, kKingdomSize);
+  // The ground's shake at most, and the pens and smoothing round each part.
+  const double dx = kShake + 2.5, dy = kShake * 0.6 + 2.5;
   static std::vector<QRectF> changes;
   changes.clear();
-  // Each part where the ground's shake put it in either frame, with a unit
-  // round it for kept pictures laid on whole pixels and for smoothing.
-  const QPointF was = Shake(before), now = Shake(s);
-  auto add = [&](const QRectF& box) {
-    changes.push_back(ShareOf((box.translated(was) | box.translated(now)).adjusted(-1, -1, 1, 1), kKingdomSize));
-  };
-  for (const QRectF& box : CrackBoxes(rim)) add(box);
+  auto add = [&](const QRectF& box) { changes.push_back(ShareOf(box.adjusted(-dx, -dy, dx, dy), kKingdomSize)); };
+  for (const QRectF& box : CrackBoxes(rim)) add(box & rim);
   for (int i = 0; i < kStones; ++i) {
     const auto k = static_cast<uint32_t>(i);
-    const Stone then = StoneAt(rim, k, before), stone = StoneAt(rim, k, s);
-    const double reach = stone.size * 1.1 + 1;  // the rock's farthest corner, any way up
-    const QRectF box(stone.at - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+    const Stone was = StoneAt(rim, k, before), now = StoneAt(rim, k, s);
+    const double reach = now.size * 1.1 + 1;  // the rock's farthest corner, any way up
+    const QRectF box(now.at - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
     // A stone that has fallen its way starts again at the top.
-    if (stone.life >= then.life) add(box | box.translated(then.at - stone.at));
-    else add(box), add(box.translated(then.at - stone.at));
+    if (now.life >= was.life) add(box | box.translated(was.at - now.at));
+    else add(box), add(box.translated(was.at - now.at));
   }
-  for (uint32_t k = 0; k < kDustClouds; ++k) add(DustBox(QuakeDustAt(rim, k), before, s, kQuakeDust, k + 69));
+  for (int i = 0; i < kDustClouds; ++i) add(DustBox(QuakeDustAt(rim, static_cast<uint32_t>(i)), kQuakeDust));
   changes.push_back(ClickHintShare(t));
   return changes;
 }
