@@ -449,7 +449,9 @@ void PaintIntroBackdrop(QPainter& p, const QRectF& r) {
   p.save();
   p.translate(r.topLeft());
   p.scale(r.width() / kW, r.height() / kH);
-  if (KeptSky(p, held)) return p.restore();
+  // Drawn whole, it may be drawn on another thread while the window is laid
+  // out: it then only reads what is kept, and begins the faces.
+  if (p.hasClipping() && KeptSky(p, held)) return p.restore();
   // A whole backdrop comes before a frame that draws the fan unless the
   // open fan is at hand.
   if (const double scale = kit::DeviceScale(p);
@@ -481,6 +483,12 @@ std::span<const QRectF> IntroChanges(const MovieTime& t) {
     changes[n++] = share(onTitle.adjusted(-1, -1, 1, 1));
   }
   return std::span(changes).first(n);
+}
+
+QRectF IntroInk(const MovieTime& t) {
+  // The first frame shows the closed fan over the sky and nothing else.
+  if (t.tick == 0) return kit::ShareOf(FanRect(0), {kW, kH});
+  return {};
 }
 
 void ReleaseIntro() {
