@@ -38,6 +38,10 @@ inline void WhiteAtop(const uint32_t* __restrict pixels, uint32_t* __restrict to
   };
   for (; i + 4 <= n; i += 4) {
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(d, zero)) == 0xffff) {  // clear stays clear
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), zero);
+      continue;
+    }
     uint32_t four;
     std::memcpy(&four, white + i, 4);
     __m128i w = _mm_cvtsi32_si128(static_cast<int>(four));
