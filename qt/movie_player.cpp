@@ -7,6 +7,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -57,6 +58,17 @@ void MergeCrowded(std::vector<QRect>& boxes) {
 QRect ShareOn(const QRectF& f, QSize size) {
   return QRectF(f.x() * size.width(), f.y() * size.height(), f.width() * size.width(), f.height() * size.height())
       .toAlignedRect();
+}
+
+// A clear premultiplied picture, its memory cleared by the system as it is
+// handed over rather than by a pass of its own (and, screen-sized, touched
+// first by whatever draws on it); null where there is no memory for it.
+QImage ClearImage(QSize px) {
+  const qsizetype line = qsizetype(px.width()) * 4;
+  void* bits = std::calloc(static_cast<size_t>(line) * static_cast<size_t>(px.height()), 1);
+  if (bits == nullptr) return {};
+  return QImage(static_cast<uchar*>(bits), px.width(), px.height(), line, QImage::Format_ARGB32_Premultiplied,
+                [](void* p) { std::free(p); }, bits);
 }
 
 // Whether every pixel of a premultiplied picture is opaque.
@@ -227,11 +239,11 @@ void MovieView::resizeEvent(QResizeEvent*) {
   const qreal dpr = devicePixelRatioF();
   const int dpmX = qRound(logicalDpiX() / 0.0254), dpmY = qRound(logicalDpiY() / 0.0254);
   backdropAhead_ = std::async(std::launch::async, [draw = spec_->backdrop, size = size(), dpr, dpmX, dpmY] {
-    QImage image(DevicePx(size, dpr), QImage::Format_ARGB32_Premultiplied);
+    QImage image = ClearImage(DevicePx(size, dpr));
+    if (image.isNull()) return image;
     image.setDevicePixelRatio(dpr);
     image.setDotsPerMeterX(dpmX);
     image.setDotsPerMeterY(dpmY);
-    image.fill(Qt::transparent);
     QPainter b(&image);
     b.setRenderHint(QPainter::Antialiasing);
     draw(b, QRectF(QPointF(0, 0), QSizeF(size)));
