@@ -183,7 +183,12 @@ MovieView::MovieView(Control& c, ViewContext& ctx, QWidget* parent)
   setCursor(Qt::PointingHandCursor);
 }
 
-MovieView::~MovieView() { MovieClock::Get().Remove(this); }
+MovieView::~MovieView() {
+  MovieClock::Get().Remove(this);
+  // Whatever the movie still draws on other threads (a backdrop drawn
+  // ahead, pictures it begins) is waited for while the application lives.
+  Release();
+}
 
 void MovieView::Restart(int frame) {
   time_ = movies::MovieTime{.place = time_.place};
