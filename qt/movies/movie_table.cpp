@@ -26,8 +26,8 @@ constexpr std::array<MovieSpec, 29> kMovies{{
     {"rain 4.swf",          kSpellFrames,         nullptr, PaintRain,           ClickedOnClick, kNoCues},
     {"heavy rain 4.swf",    kSpellFrames,         nullptr, PaintHeavyRain,      ClickedOnClick, kNoCues},
     {"blizzard 2.swf",      kSpellFrames,         nullptr, PaintBlizzard,       ClickedOnClick, kNoCues},
-    {"whirlwindsmall.swf",  kWhirlwindFrames,     nullptr, PaintWhirlwind,      ClickWhirlwind, kWhirlwindCues, WhirlwindChanges},
-    {"whirlwind7.swf",      kWhirlwindFrames,     nullptr, PaintTornado,        ClickWhirlwind, kWhirlwindCues, TornadoChanges},
+    {"whirlwindsmall.swf",  kWhirlwindFrames,     nullptr, PaintWhirlwind,      ClickWhirlwind, kWhirlwindCues, WhirlwindChanges, ReleaseWhirlwind},
+    {"whirlwind7.swf",      kWhirlwindFrames,     nullptr, PaintTornado,        ClickWhirlwind, kWhirlwindCues, TornadoChanges,   ReleaseWhirlwind},
     // Fire.
     {"fire 8.swf",          kSpellFrames,         nullptr, PaintFire,           ClickedOnClick, kNoCues},
     {"drought 1.swf",       kSpellFrames,         nullptr, PaintDrought,        ClickedOnClick, kNoCues},

@@ -115,6 +115,7 @@ void PaintTornado(QPainter& p, const QRectF& r, const MovieTime& t);
 std::span<const QRectF> WhirlwindChanges(const MovieTime& t);
 std::span<const QRectF> TornadoChanges(const MovieTime& t);
 const char* ClickWhirlwind(const MovieTime& t, QPointF pos);
+void ReleaseWhirlwind();
 
 // Fire.
 void PaintFire(QPainter& p, const QRectF& r, const MovieTime& t);

@@ -166,6 +166,42 @@ TEST(MovieTable, EveryPixelAFrameChangesLiesWithinWhatItSaysChanges) {
   }
 }
 
+// The whirlwinds keep pictures of what does not change between frames (the
+// discs, the glow, the name tags, the dust, the cloud) and let go of them
+// when the movie ends; drawn again, a frame looks exactly as it did.
+TEST(MovieTable, AWhirlwindFrameDrawnAfterItsPicturesWereLetGoLooksAsBefore) {
+  struct Case {
+    const char* file;
+    QSize size;
+    int tick;  // past its opening, a target on offer
+  };
+  const Case cases[] = {
+      {"whirlwindsmall.swf", {921, 691}, 70},
+      {"whirlwind7.swf", {1290, 968}, 44},  // lightning in its cloud
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const movies::MovieSpec& spec = movies::FindMovie(c.file);
+    ASSERT_NE(spec.release, nullptr);
+    movies::MovieTime t;
+    t.place = QRectF(QRectF(kOverBoard).topLeft() / 15, QRectF(kOverBoard).size() / 15);
+    t.tick = c.tick;
+    auto frame = [&] {
+      QImage img(c.size, QImage::Format_ARGB32_Premultiplied);
+      img.fill(Qt::transparent);
+      QPainter p(&img);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+      spec.paint(p, QRectF(img.rect()), t);
+      return img;
+    };
+    const QImage kept = frame();
+    spec.release();
+    const QImage again = frame();
+    EXPECT_TRUE(again == kept);
+    spec.release();
+  }
+}
+
 // The march at rest is laid from pictures kept from its first frames; drawn
 // again from them, it shows what drawing every shape afresh shows.
 TEST(MovieTable, MarchAtRestFromItsKeptPicturesLooksAsDrawnAfresh) {
