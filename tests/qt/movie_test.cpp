@@ -285,6 +285,36 @@ TEST(MovieTable, IntroFanLooksTheSameWhereverItsFacesWereMade) {
   intro.release();
 }
 
+// Where the intro says a frame draws holds every pixel it draws over its
+// backdrop, small and large and at proportions other than its own.
+TEST(MovieTable, EveryPixelTheIntroDrawsLiesWhereItSaysItDraws) {
+  const movies::MovieSpec& intro = movies::FindMovie("intro.swf");
+  ASSERT_NE(intro.ink, nullptr);
+  for (const QSize size : {QSize(160, 113), QSize(961, 679), QSize(1920, 1061), QSize(700, 900)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    const movies::MovieTime t;  // as it starts
+    const QRectF f = intro.ink(t);
+    ASSERT_FALSE(f.isEmpty());
+    const QRect said = QRectF(f.x() * size.width(), f.y() * size.height(), f.width() * size.width(),
+                              f.height() * size.height())
+                           .toAlignedRect();
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    intro.paint(p, QRectF(img.rect()), t);
+    p.end();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qAlpha(img.pixel(x, y)) != 0) ++(said.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+    intro.release();
+  }
+}
+
 // Only what a frame of the march says it changes is painted again: every
 // pixel that differs from the frame before lies within it, at rest, as it
 // is sent off, and once it is back.
