@@ -100,49 +100,28 @@ void Cracks(QPainter& p, const QRectF& rim, double s) {
 }
 
 // Once grown, the cracks only shake with the ground: they are drawn once,
-// within the island's rim, at the screen's scale, and kept.
+// within the island's rim, at the screen's scale, and kept as the small
+// pieces of that picture that hold any ink, as the cracks are thin and the
+// rest of it is clear.
+struct CrackPiece {
+  QPoint at;  // in the whole picture's pixels
+  QImage pixels;
+};
 struct KeptCracks {
   QRectF rim;
   double scale = 0;
-  QImage image;
-  std::vector<QRect> inked;  // the parts of the image with any crack in them
+  QSize size;  // the whole picture's pixels
+  std::vector<CrackPiece> pieces;
 };
 KeptCracks keptCracks;
-
-// The cracks are thin: most of their picture is clear. Its parts with any
-// ink in them, as runs of square tiles along each row of tiles.
-std::vector<QRect> InkedTiles(const QImage& image) {
-  constexpr int kTile = 32;
-  std::vector<QRect> inked;
-  for (int top = 0; top < image.height(); top += kTile) {
-    const int rows = std::min(kTile, image.height() - top);
-    QRect run;
-    for (int left = 0; left < image.width(); left += kTile) {
-      const QRect tile(left, top, std::min(kTile, image.width() - left), rows);
-      bool ink = false;
-      for (int y = tile.top(); y <= tile.bottom() && !ink; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = tile.left(); x <= tile.right() && !ink; ++x) ink = qAlpha(line[x]) != 0;
-      }
-      if (ink) {
-        run = run.isNull() ? tile : (run | tile);
-      } else if (!run.isNull()) {
-        inked.push_back(run);
-        run = QRect();
-      }
-    }
-    if (!run.isNull()) inked.push_back(run);
-  }
-  return inked;
-}
 
 const KeptCracks& GrownCracks(const QRectF& rim, double scale) {
   KeptCracks& k = keptCracks;
   if (k.rim != rim || k.scale != scale) {
-    const QSize px(static_cast<int>(std::ceil(rim.width() * scale)), static_cast<int>(std::ceil(rim.height() * scale)));
-    k.image = QImage(px, QImage::Format_ARGB32_Premultiplied);
-    k.image.fill(Qt::transparent);
-    QPainter c(&k.image);
+    k.size = QSize(static_cast<int>(std::ceil(rim.width() * scale)), static_cast<int>(std::ceil(rim.height() * scale)));
+    QImage drawn(k.size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter c(&drawn);
     c.setRenderHint(QPainter::Antialiasing);
     c.scale(scale, scale);
     c.translate(-rim.topLeft());
@@ -151,12 +130,35 @@ const KeptCracks& GrownCracks(const QRectF& rim, double scale) {
     c.setClipPath(land);
     Cracks(c, rim, kCracksGrown);
     c.end();
-    k.image = PixelsOf(k.image);
-    k.inked = InkedTiles(k.image);
+    // Each piece costs a call every frame: tiles no smaller than this.
+    constexpr int kTile = 32;
+    k.pieces.clear();
+    for (const QRect& part : InkedTiles(drawn, kTile)) k.pieces.push_back({part.topLeft(), drawn.copy(part)});
     k.rim = rim;
     k.scale = scale;
   }
   return k;
+}
+
+// Lays the kept cracks over the rim: pixel for pixel where the painter only
+// moves and scales; else the whole picture put together again and
+// resampled, as pieces resampled apart would not meet.
+void DrawGrownCracks(QPainter& p, const QRectF& rim, const KeptCracks& k) {
+  if (const std::optional<QPoint> corner = OnScreenCorner(p, rim, k.size)) {
+    p.save();
+    p.resetTransform();
+    for (const CrackPiece& piece : k.pieces) p.drawImage(*corner + piece.at, piece.pixels);
+    p.restore();
+    return;
+  }
+  QImage whole(k.size, QImage::Format_ARGB32_Premultiplied);
+  whole.fill(Qt::transparent);
+  {
+    QPainter w(&whole);
+    w.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const CrackPiece& piece : k.pieces) w.drawImage(piece.at, piece.pixels);
+  }
+  p.drawImage(rim, whole);
 }
 
 // The ground's shake at second s; it is never more than kShake across.
@@ -280,8 +282,7 @@ void PaintEarthquake(QPainter& p, const QRectF& r, const MovieTime& t) {
     // Everything drawn here shakes with the ground.
     p.translate(Shake(s));
     if (s >= kCracksGrown) {
-      const KeptCracks& k = GrownCracks(rim, DeviceScale(p));
-      DrawOnScreenPixels(p, rim, k.image, k.inked);
+      DrawGrownCracks(p, rim, GrownCracks(rim, DeviceScale(p)));
     } else {
       QPainterPath land;
       land.addEllipse(rim);

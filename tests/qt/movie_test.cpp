@@ -129,6 +129,11 @@ TEST(MovieTable, EveryPixelAFrameChangesLiesWithinWhatItSaysChanges) {
       {"whirlwindsmall.swf", kOverBoard, {1290, 968}, 50, 70},
       // Lightning in the cloud from 1.7 s (tick 43) for a few frames.
       {"whirlwind7.swf", kOverBoard, {921, 691}, 38, 62},
+      // The cracks grown by tick 58, then stones falling afresh and puffs
+      // of dust rising anew, at the window's sizes and below the design's.
+      {"eq 2.swf", kOverKingdom, {858, 494}, 55, 160},
+      {"eq 2.swf", kOverKingdom, {1290, 742}, 55, 110},
+      {"eq 2.swf", kOverKingdom, {300, 173}, 55, 160},
   };
   for (const Played& c : cases) {
     SCOPED_TRACE(testing::Message() << c.file << " at " << c.size.width() << " x " << c.size.height());
