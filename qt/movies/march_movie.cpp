@@ -164,8 +164,10 @@ Piece OnSky(const Piece& soldier, const Piece& sky) {
   QImage figure = soldier.image;
   figure.setDevicePixelRatio(1);
   QPainter(&tile).drawImage(0, 0, figure);
-  tile.setDevicePixelRatio(soldier.image.devicePixelRatio());
-  return {tile, soldier.at, true};
+  // Copied, so that the engine that drew on it goes (as in Picture).
+  QImage kept = tile.copy();
+  kept.setDevicePixelRatio(soldier.image.devicePixelRatio());
+  return {kept, soldier.at, true};
 }
 
 struct Kept {
