@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QBasicTimer>
 #include <QTimerEvent>
@@ -94,6 +95,35 @@ std::pair<int, int> DifferingRows(const QImage& a, const QImage& b) {
   return {first, last};
 }
 
+// A movie's frame of one tick and what it changes on its widget.
+struct TickFrame {
+  QPointer<MovieView> view;
+  QRegion changed;
+};
+
+// Paints the frames of a tick. Each is painted straight away where none of
+// them lies over another, so that the tick costs no wake-up of the event
+// loop of its own; the window's picture then waits on the screen only for
+// the first, as the others' parts were not sent to it since it last did.
+// Else they are painted together, once the event loop comes round to it.
+void Paint(const std::vector<TickFrame>& frames) {
+  const QWidget* window = nullptr;
+  QRegion covered;
+  bool apart = true;
+  for (const TickFrame& f : frames) {
+    if (f.view == nullptr) continue;
+    if (window == nullptr) window = f.view->window();
+    const QRegion at = f.changed.translated(f.view->mapTo(window, QPoint(0, 0)));
+    apart = apart && f.view->window() == window && !covered.intersects(at);
+    covered += at;
+  }
+  for (const TickFrame& f : frames)
+    if (f.view != nullptr) {
+      if (apart) f.view->repaint(f.changed);
+      else f.view->update(f.changed);
+    }
+}
+
 // One clock for every playing movie: their frames come together, so the
 // window is painted and sent to the screen once a tick, not once a movie.
 class MovieClock : public QObject {
@@ -116,8 +146,14 @@ class MovieClock : public QObject {
     if (e->timerId() != timer_.timerId()) return QObject::timerEvent(e);
     // A movie's word may start or stop others: each still playing steps once.
     const std::vector<MovieView*> ticking = views_;
+    std::vector<TickFrame> frames;
     for (MovieView* v : ticking)
-      if (std::find(views_.begin(), views_.end(), v) != views_.end()) v->Step();
+      if (std::find(views_.begin(), views_.end(), v) != views_.end()) {
+        const QPointer<MovieView> view(v);
+        const QRegion changed = v->StepUnpainted();
+        if (view != nullptr && !changed.isEmpty()) frames.push_back({view, changed});
+      }
+    Paint(frames);
   }
 
  private:
@@ -210,14 +246,29 @@ void MovieView::Release() {
   if (spec_->release != nullptr) spec_->release();
 }
 
-void MovieView::Step() {
+QRegion MovieView::Advance() {
   ++time_.tick;
   const int frame = Frame();
   control_.FrameNum = frame;  // the movie's frame is the control's to report
   written_ = frame;
-  update(Changed() + moving_);
+  return Changed() + moving_;
+}
+
+void MovieView::SendCues() {
+  const int frame = Frame();
   for (const movies::MovieCue& cue : spec_->cues)
     if (cue.frame == frame) Send(cue.command);
+}
+
+void MovieView::Step() {
+  update(Advance());
+  SendCues();
+}
+
+QRegion MovieView::StepUnpainted() {
+  const QRegion changed = Advance();
+  SendCues();  // the last thing done here: a word may take the movie away
+  return changed;
 }
 
 void MovieView::Send(const char* command) {
