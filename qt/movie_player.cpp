@@ -113,8 +113,12 @@ void Paint(const std::vector<TickFrame>& frames) {
   for (const TickFrame& f : frames) {
     if (f.view == nullptr) continue;
     if (window == nullptr) window = f.view->window();
+    if (f.view->window() != window) {
+      apart = false;
+      break;
+    }
     const QRegion at = f.changed.translated(f.view->mapTo(window, QPoint(0, 0)));
-    apart = apart && f.view->window() == window && !covered.intersects(at);
+    apart = apart && !covered.intersects(at);
     covered += at;
   }
   for (const TickFrame& f : frames)

@@ -42,29 +42,37 @@ void PlayInWindow(benchmark::State& state, qm::MainWindow& window, std::initiali
     for (int i = 0; i < qm::movies::kFramesPerSecond; ++i) tick();
 }
 
+// The game's window showing the kingdom board.
+struct KingdomWindow {
+  qm::QtPlatform platform{std::string(QUILLMERE_APP_DIR)};
+  qm::Game game{platform};
+  qm::MainWindow window{game, platform};
+  qm::Form& w = game.w;
+  KingdomWindow() {
+    window.Start();
+    w.intro.Visible = w.MainMenu.Visible = false;
+    w.Kingdom.Visible = true;
+  }
+  ~KingdomWindow() { game.Closed = true; }
+};
+
 void BM_SpellMovieInWindow(benchmark::State& state) {
   const SpellPlayed& m = kSpells[state.range(0)];
-  qm::QtPlatform platform{std::string(QUILLMERE_APP_DIR)};
-  qm::Game game(platform);
-  qm::MainWindow window(game, platform);
-  window.Start();
-  qm::Form& w = game.w;
-  w.intro.Visible = w.MainMenu.Visible = false;
-  w.Kingdom.Visible = true;
+  KingdomWindow kingdom;
+  qm::Form& w = kingdom.w;
   w.player1March.Playing = w.Player2march.Playing = false;
   qm::Control& movie = w.SpellEarthTideEffect;
   movie.Left = m.place.Left;
   movie.Top = m.place.Top;
   movie.Width = m.place.Width;
   movie.Height = m.place.Height;
-  movie.SetMovie(qm::ProgramFile(game, "work", m.file));
+  movie.SetMovie(qm::ProgramFile(kingdom.game, "work", m.file));
   movie.Visible = true;
   movie.Playing = false;  // stepped here, not by the clock
-  window.SyncAll();
+  kingdom.window.SyncAll();
   QCoreApplication::processEvents();
-  PlayInWindow(state, window, {&movie});
+  PlayInWindow(state, kingdom.window, {&movie});
   state.SetLabel(m.file);
-  game.Closed = true;
 }
 BENCHMARK(BM_SpellMovieInWindow)
     ->DenseRange(0, std::size(kSpells) - 1)
@@ -73,22 +81,16 @@ BENCHMARK(BM_SpellMovieInWindow)
 
 // The kingdom screen waiting for End Turn: both marches at rest.
 void BM_MarchesInWindow(benchmark::State& state) {
-  qm::QtPlatform platform{std::string(QUILLMERE_APP_DIR)};
-  qm::Game game(platform);
-  qm::MainWindow window(game, platform);
-  window.Start();
-  qm::Form& w = game.w;
-  w.intro.Visible = w.MainMenu.Visible = false;
-  w.Kingdom.Visible = true;
+  KingdomWindow kingdom;
+  qm::Form& w = kingdom.w;
   for (qm::Control* march : {&w.player1March, &w.Player2march}) {
-    march->SetMovie(qm::ProgramFile(game, "work", "march.swf"));
+    march->SetMovie(qm::ProgramFile(kingdom.game, "work", "march.swf"));
     march->Visible = true;
     march->Playing = false;  // stepped here, not by the clock
   }
-  window.SyncAll();
+  kingdom.window.SyncAll();
   QCoreApplication::processEvents();
-  PlayInWindow(state, window, {&w.player1March, &w.Player2march});
-  game.Closed = true;
+  PlayInWindow(state, kingdom.window, {&w.player1March, &w.Player2march});
 }
 BENCHMARK(BM_MarchesInWindow)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
