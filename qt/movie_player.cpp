@@ -101,29 +101,15 @@ struct TickFrame {
   QRegion changed;
 };
 
-// Paints the frames of a tick. Each is painted straight away where none of
-// them lies over another, so that the tick costs no wake-up of the event
-// loop of its own; the window's picture then waits on the screen only for
-// the first, as the others' parts were not sent to it since it last did.
-// Else they are painted together, once the event loop comes round to it.
+// Paints the frames of a tick. A frame alone is painted straight away, so
+// that the tick costs no wake-up of the event loop of its own. Several are
+// painted together once the event loop comes round to it: painted one by
+// one, each would be sent to the screen apart, waking the display server
+// amid the tick.
 void Paint(const std::vector<TickFrame>& frames) {
-  const QWidget* window = nullptr;
-  QRegion covered;
-  bool apart = true;
-  for (const TickFrame& f : frames) {
-    if (f.view == nullptr) continue;
-    if (window == nullptr) window = f.view->window();
-    if (f.view->window() != window) {
-      apart = false;
-      break;
-    }
-    const QRegion at = f.changed.translated(f.view->mapTo(window, QPoint(0, 0)));
-    apart = apart && !covered.intersects(at);
-    covered += at;
-  }
   for (const TickFrame& f : frames)
     if (f.view != nullptr) {
-      if (apart) f.view->repaint(f.changed);
+      if (frames.size() == 1) f.view->repaint(f.changed);
       else f.view->update(f.changed);
     }
 }
