@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QBasicTimer>
 #include <QTimerEvent>
@@ -124,6 +125,25 @@ std::pair<int, int> DifferingRows(const QImage& a, const QImage& b) {
   return {first, last};
 }
 
+// A movie's frame of one tick and what it changes on its widget.
+struct TickFrame {
+  QPointer<MovieView> view;
+  QRegion changed;
+};
+
+// Paints the frames of a tick. A frame alone is painted straight away, so
+// that the tick costs no wake-up of the event loop of its own. Several are
+// painted together once the event loop comes round to it: painted one by
+// one, each would be sent to the screen apart, waking the display server
+// amid the tick.
+void Paint(const std::vector<TickFrame>& frames) {
+  for (const TickFrame& f : frames)
+    if (f.view != nullptr) {
+      if (frames.size() == 1) f.view->repaint(f.changed);
+      else f.view->update(f.changed);
+    }
+}
+
 // One clock for every playing movie: their frames come together, so the
 // window is painted and sent to the screen once a tick, not once a movie.
 class MovieClock : public QObject {
@@ -146,8 +166,14 @@ class MovieClock : public QObject {
     if (e->timerId() != timer_.timerId()) return QObject::timerEvent(e);
     // A movie's word may start or stop others: each still playing steps once.
     const std::vector<MovieView*> ticking = views_;
+    std::vector<TickFrame> frames;
     for (MovieView* v : ticking)
-      if (std::find(views_.begin(), views_.end(), v) != views_.end()) v->Step();
+      if (std::find(views_.begin(), views_.end(), v) != views_.end()) {
+        const QPointer<MovieView> view(v);
+        const QRegion changed = v->StepUnpainted();
+        if (view != nullptr && !changed.isEmpty()) frames.push_back({view, changed});
+      }
+    Paint(frames);
   }
 
  private:
@@ -273,14 +299,29 @@ void MovieView::Release() {
   if (spec_->release != nullptr) spec_->release();
 }
 
-void MovieView::Step() {
+QRegion MovieView::Advance() {
   ++time_.tick;
   const int frame = Frame();
   control_.FrameNum = frame;  // the movie's frame is the control's to report
   written_ = frame;
-  update(Changed() + moving_);
+  return Changed() + moving_;
+}
+
+void MovieView::SendCues() {
+  const int frame = Frame();
   for (const movies::MovieCue& cue : spec_->cues)
     if (cue.frame == frame) Send(cue.command);
+}
+
+void MovieView::Step() {
+  update(Advance());
+  SendCues();
+}
+
+QRegion MovieView::StepUnpainted() {
+  const QRegion changed = Advance();
+  SendCues();  // the last thing done here: a word may take the movie away
+  return changed;
 }
 
 void MovieView::Send(const char* command) {

@@ -23,6 +23,9 @@ class MovieView : public QWidget, public ControlView {
   // Plays one frame, as the movie's timer does: the frame is reported and
   // any word the movie sends on it is sent.
   void Step();
+  // The same, leaving the frame to be painted by the caller: what it
+  // changes on the widget.
+  QRegion StepUnpainted();
   // The movie sends a word: the control's FSCommand event.
   void Send(const char* command);
 
@@ -38,6 +41,10 @@ class MovieView : public QWidget, public ControlView {
  private:
   void Restart(int frame);
   int Frame() const { return movies::FrameAt(time_.tick, spec_->frames); }
+  // Moves on a frame and reports it; what that changes on the widget.
+  QRegion Advance();
+  // Sends the words the movie sends on the frame it stands at.
+  void SendCues();
   void UpdateTimer();
   // What the frame just stepped to changes on the widget.
   QRegion Changed() const;

@@ -130,11 +130,51 @@ const QRectF kSoldierBox(-3.6, -21.7, 8.4,
                          22.8);  // round a soldier's foot point, his stride and spear in it
 const QRectF kFlagBox(kRestX[0] - 4.5, 4.5, 11, 7.5);
 
+// A picture's rows that are wholly opaque, kept without an alpha channel
+// so that they are copied instead of blended, and the rows above and below
+// them, as they were.
+std::array<Piece, 3> ApartOpaque(const Piece& piece) {
+  const QImage& image = piece.image;
+  auto opaque = [&](int y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    return std::all_of(line, line + image.width(), [](QRgb c) { return qAlpha(c) == 255; });
+  };
+  int top = 0;
+  while (top < image.height() && !opaque(top)) ++top;
+  int bottom = top;
+  while (bottom < image.height() && opaque(bottom)) ++bottom;
+  auto rows = [&](int from, int to, QImage::Format format) {
+    Piece part{QImage(), piece.at + QPoint(0, from), true};
+    if (to > from) part.image = image.copy(0, from, image.width(), to - from).convertToFormat(format);
+    part.image.setDevicePixelRatio(image.devicePixelRatio());
+    return part;
+  };
+  return {rows(0, top, image.format()), rows(top, bottom, QImage::Format_RGB32),
+          rows(bottom, image.height(), image.format())};
+}
+
+// A soldier's picture laid once on the opaque sky behind it, where it lies
+// wholly within it: copied thereafter, the same pixels as blended each
+// frame. Soldiers' boxes do not meet, and only the flag is laid over them.
+Piece OnSky(const Piece& soldier, const Piece& sky) {
+  const QRect box(soldier.at, soldier.image.size());
+  if (soldier.image.isNull() || !QRect(sky.at, sky.image.size()).contains(box)) return soldier;
+  QImage tile = sky.image.copy(box.translated(-sky.at));
+  tile.setDevicePixelRatio(1);
+  QImage figure = soldier.image;
+  figure.setDevicePixelRatio(1);
+  QPainter(&tile).drawImage(0, 0, figure);
+  // Copied, so that the engine that drew on it goes (as in Picture).
+  QImage kept = tile.copy();
+  kept.setDevicePixelRatio(soldier.image.devicePixelRatio());
+  return {kept, soldier.at, true};
+}
+
 struct Kept {
   QSizeF scale;   // the screen's pixels per design pixel, across and down
   QPointF shift;  // the painter's offset from whole pixels of the screen
   int used = 0;   // when last drawn from
-  Piece sky;
+  std::array<Piece, 3> sky;  // the sky with the pole, apart where opaque
   std::array<std::array<Piece, kPoses>, std::size(kRestX)> poses;  // made as first needed
   std::array<QRect, std::size(kRestX)> posePx;  // round each soldier's poses
   std::array<Piece, kPoses> flags;              // made as first needed
@@ -156,10 +196,10 @@ Kept& KeptFor(QSizeF scale, QPointF shift, double ratio) {
     it->scale = scale;
     it->shift = shift;
     const QRect skyPx = OnScreen(scale, shift).mapRect(QRectF(0, 0, kW, kButtonTop)).toAlignedRect();
-    it->sky = Picture(skyPx, scale, shift, ratio, [](QPainter& k) {
+    it->sky = ApartOpaque(Picture(skyPx, scale, shift, ratio, [](QPainter& k) {
       Sky(k);
       Pole(k, kRestX[0]);
-    });
+    }));
     for (size_t i = 0; i < std::size(kRestX); ++i)
       it->posePx[i] = OnScreen(scale, shift)
                           .mapRect(kSoldierBox.translated(kRestX[i], kGround))
@@ -187,13 +227,14 @@ bool AtRest(QPainter& p, double seconds) {
   };
   p.save();
   p.resetTransform();
-  lay(k.sky);
+  for (const Piece& part : k.sky) lay(part);
   for (size_t i = 0; i < std::size(kRestX); ++i) {
     const size_t pose = PoseOf(std::sin(seconds * 4 + static_cast<double>(i) * 1.3));
     Piece& soldier = k.poses[i][pose];
     if (!soldier.made)
-      soldier = Picture(k.posePx[i], scale, shift, ratio,
-                        [&](QPainter& q) { Soldier(q, kRestX[i], kGround, PoseAt(pose)); });
+      soldier = OnSky(Picture(k.posePx[i], scale, shift, ratio,
+                              [&](QPainter& q) { Soldier(q, kRestX[i], kGround, PoseAt(pose)); }),
+                      k.sky[1]);
     lay(soldier);
   }
   const size_t wave = PoseOf(std::sin(seconds * 6));

@@ -208,12 +208,15 @@ TEST(MovieTable, AWhirlwindFrameDrawnAfterItsPicturesWereLetGoLooksAsBefore) {
 }
 
 // The march at rest is laid from pictures kept from its first frames; drawn
-// again from them, it shows what drawing every shape afresh shows.
+// again from them, it shows what drawing every shape afresh shows, on a
+// clear picture and on an opaque one like the window's, where what is kept
+// opaque is copied instead of blended.
 TEST(MovieTable, MarchAtRestFromItsKeptPicturesLooksAsDrawnAfresh) {
   const movies::MovieSpec& march = movies::FindMovie("march.swf");
+  QImage::Format format = QImage::Format_ARGB32_Premultiplied;
   auto paint = [&](double scale, int tick, const QTransform& turn) {
-    QImage img(QSize(49, 57) * scale, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img(QSize(49, 57) * scale, format);
+    img.fill(format == QImage::Format_RGB32 ? QColor(20, 160, 40) : QColor(Qt::transparent));
     QPainter p(&img);
     p.setTransform(turn);
     movies::MovieTime t;
@@ -225,9 +228,11 @@ TEST(MovieTable, MarchAtRestFromItsKeptPicturesLooksAsDrawnAfresh) {
   // but it is no plain scale, so the march draws each shape afresh under it.
   const QTransform afresh = QTransform().rotate(0.01);
   ASSERT_GT(afresh.type(), QTransform::TxScale);
+  for (QImage::Format into : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32})
   for (double scale : {1.0, 2.5})
     for (int tick : {0, 7, 31, 7}) {  // 7 twice: the second from pictures kept already
-      SCOPED_TRACE(testing::Message() << scale << " x, tick " << tick);
+      format = into;
+      SCOPED_TRACE(testing::Message() << into << ", " << scale << " x, tick " << tick);
       const QImage kept = paint(scale, tick, {}), fresh = paint(scale, tick, afresh);
       // The army and its sky, above the button (whose text a turn draws otherwise).
       const int army = static_cast<int>(31 * scale);

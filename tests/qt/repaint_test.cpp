@@ -140,6 +140,34 @@ TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrame
   }
 }
 
+// The movies' clock paints a movie's frame as it steps it where it plays
+// alone, and both marches' frames together: either way what it leaves on
+// the screen is what a whole repaint draws.
+TEST_F(RepaintTest, MarchesPaintedByTheirClockLeaveTheScreenAsAWholeFrameDraws) {
+  Open();
+  w.intro.Visible = false;
+  w.MainMenu.Visible = false;
+  w.Kingdom.Visible = true;
+  for (int playing : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << playing << " on the clock");
+    Control* marches[] = {&w.player1March, &w.Player2march};
+    for (Control* march : marches) Start(*march, nullptr, "march.swf");
+    for (int i = 0; i < 2; ++i) marches[i]->Playing = i < playing;
+    window.SyncAll();
+    QTest::qWait(20);
+    const QImage before = OnScreen();
+    QTest::qWait(600);  // some fifteen ticks
+    for (Control* march : marches) march->Playing = false;  // the clock stops where it stands
+    EXPECT_GT(marches[playing - 1]->FrameNum, 5);
+    window.SyncAll();
+    QTest::qWait(20);
+    const QImage shown = OnScreen();
+    EXPECT_GT(Differing(shown, before), 100);  // the army moved on
+    EXPECT_LT(Differing(shown, Whole()), 40);
+    if (HasFailure()) shown.save(QStringLiteral(QUILLMERE_SHOT_DIR "/marches_on_screen.png"));
+  }
+}
+
 // A movie's first frame lays a backdrop drawn on a thread of its own as the
 // window was laid out, or, shown again at the same size, draws it straight
 // on the screen; the frames after it lay a kept picture of it. All look
