@@ -18,18 +18,29 @@ bool Shareable(QImage::Format format) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-// Turns three-byte pixels into opaque 32-bit ones four at a time, as fast as
-// a plain copy (a byte at a time costs several times more, at every frame);
-// returns how many it turned, leaving the last few, as each step reads 16
-// bytes for 12.
+// Turns three-byte pixels into opaque 32-bit ones sixteen at a time, about
+// as fast as a plain copy (a byte at a time costs several times more, at
+// every frame); returns how many it turned, leaving the last few, which a
+// step of four would read past.
+__m128i Load16(const uchar* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+
+// The first four pixels of `bytes`, reordered and made opaque, stored at `to`.
+__attribute__((target("ssse3"))) inline void Put4(quint32* to, __m128i bytes, __m128i order, __m128i alpha) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_or_si128(_mm_shuffle_epi8(bytes, order), alpha));
+}
+
 __attribute__((target("ssse3"))) int ExpandSsse3(const uchar* from, quint32* out, int count) {
   const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
   int i = 0;
-  for (; 3 * i + 16 <= 3 * count; i += 4) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 3 * i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(_mm_shuffle_epi8(bytes, order), alpha));
+  for (; i + 16 <= count; i += 16) {  // sixteen pixels from three loads
+    const __m128i a = Load16(from + 3 * i), b = Load16(from + 3 * i + 16), c = Load16(from + 3 * i + 32);
+    Put4(out + i, a, order, alpha);
+    Put4(out + i + 4, _mm_alignr_epi8(b, a, 12), order, alpha);
+    Put4(out + i + 8, _mm_alignr_epi8(c, b, 8), order, alpha);
+    Put4(out + i + 12, _mm_srli_si128(c, 4), order, alpha);
   }
+  for (; 3 * i + 16 <= 3 * count; i += 4) Put4(out + i, Load16(from + 3 * i), order, alpha);
   return i;
 }
 #endif
@@ -65,20 +76,35 @@ BeneathPicture::BeneathPicture(const QImage& taken, const QImage& panel, QPoint 
   columns_ = (size_.width() + kTile - 1) / kTile;
   rows_ = (size_.height() + kTile - 1) / kTile;
   slots_ = QList<int>(qsizetype(columns_) * rows_, -1);
-  std::vector<quint32> line(kTile);
-  int kept = 0;
+  // Tiles the panel does not wholly lie under, or that are to be drawn on,
+  // are kept apart; the others where any pixel differs, row by row.
+  std::vector<bool> apart(slots_.size());
   for (int row = 0; row < rows_; ++row)
     for (int column = 0; column < columns_; ++column) {
       const QRect tile = QRect(column * kTile, row * kTile, kTile, kTile) & taken.rect();
-      bool same = onPanel.contains(tile) && !own.intersects(tile);
-      for (int y = tile.top(); same && y <= tile.bottom(); ++y) {
-        ReadPanel(panel, tile.left() + panelAt.x(), y + panelAt.y(), tile.width(),
-                  reinterpret_cast<uchar*>(line.data()));
-        const auto* mine = reinterpret_cast<const quint32*>(taken.constScanLine(y)) + tile.left();
-        for (int i = 0; same && i < tile.width(); ++i) same = mine[i] == line[i] && qAlpha(line[i]) == 255;
-      }
-      if (!same) slots_[row * columns_ + column] = kept++;
+      apart[row * columns_ + column] = !onPanel.contains(tile) || own.intersects(tile);
     }
+  const QRect span = onPanel & taken.rect();
+  const bool clearOnes = panel.hasAlphaChannel();
+  std::vector<quint32> line(static_cast<size_t>(size_.width()));
+  for (int y = span.top(); y <= span.bottom(); ++y) {
+    ReadPanel(panel, span.left() + panelAt.x(), y + panelAt.y(), span.width(),
+              reinterpret_cast<uchar*>(line.data() + span.left()));
+    const auto* mine = reinterpret_cast<const quint32*>(taken.constScanLine(y));
+    const int row = y / kTile;
+    for (int column = span.left() / kTile; column <= span.right() / kTile; ++column) {
+      const size_t at = static_cast<size_t>(row) * columns_ + column;
+      if (apart[at]) continue;
+      const int from = column * kTile, count = qMin(kTile, size_.width() - from);
+      bool same = std::memcmp(mine + from, line.data() + from, static_cast<size_t>(count) * 4) == 0;
+      // Only an opaque pixel lies alike in every format it is copied into.
+      for (int i = 0; same && clearOnes && i < count; ++i) same = qAlpha(line[from + i]) == 255;
+      apart[at] = !same;
+    }
+  }
+  int kept = 0;
+  for (qsizetype i = 0; i < slots_.size(); ++i)
+    if (apart[i]) slots_[i] = kept++;
   if (kept == columns_ * rows_) {  // nothing shared: kept as it is
     *this = BeneathPicture(taken);
     return;
