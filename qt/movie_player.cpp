@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -52,6 +53,35 @@ void MergeCrowded(std::vector<QRect>& boxes) {
         j = i;  // the grown box may now take in those already passed
       }
   }
+}
+
+// The whole pixels of a widget of `size` that a share of it (0..1 across and
+// down) touches.
+QRect ShareOn(const QRectF& f, QSize size) {
+  return QRectF(f.x() * size.width(), f.y() * size.height(), f.width() * size.width(), f.height() * size.height())
+      .toAlignedRect();
+}
+
+// A clear premultiplied picture, its memory cleared by the system as it is
+// handed over rather than by a pass of its own (and, screen-sized, touched
+// first by whatever draws on it); null where there is no memory for it.
+QImage ClearImage(QSize px) {
+  const qsizetype line = qsizetype(px.width()) * 4;
+  void* bits = std::calloc(static_cast<size_t>(line) * static_cast<size_t>(px.height()), 1);
+  if (bits == nullptr) return {};
+  return QImage(static_cast<uchar*>(bits), px.width(), px.height(), line, QImage::Format_ARGB32_Premultiplied,
+                [](void* p) { std::free(p); }, bits);
+}
+
+// Whether every pixel of a premultiplied picture is opaque.
+bool Opaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+    uint32_t all = 0xffffffffu;
+    for (int x = 0; x < image.width(); ++x) all &= row[x];
+    if (all >> 24 != 0xffu) return false;
+  }
+  return true;
 }
 
 // Below this height a movie's fills are too small to be split.
@@ -142,7 +172,12 @@ MovieView::MovieView(Control& c, ViewContext& ctx, QWidget* parent)
   setCursor(Qt::PointingHandCursor);
 }
 
-MovieView::~MovieView() { MovieClock::Get().Remove(this); }
+MovieView::~MovieView() {
+  MovieClock::Get().Remove(this);
+  // Whatever the movie still draws on other threads (a backdrop drawn
+  // ahead, pictures it begins) is waited for while the application lives.
+  Release();
+}
 
 void MovieView::Restart(int frame) {
   time_ = movies::MovieTime{.place = time_.place};
@@ -188,7 +223,35 @@ void MovieView::hideEvent(QHideEvent* e) {
   if (!e->spontaneous()) Release();
 }
 
+void MovieView::resizeEvent(QResizeEvent*) {
+  // A large movie's backdrop is most of its first frame: begun on a thread
+  // of its own once the widget has its size, it is drawn while the window
+  // is laid out and what lies around the movie is painted. Drawn as the
+  // kept backdrop is, so that it looks the same.
+  if (spec_->backdrop == nullptr || height() < kSplitHeight || width() <= 0) return;
+  BackdropAhead();
+  const qreal dpr = devicePixelRatioF();
+  const int dpmX = qRound(logicalDpiX() / 0.0254), dpmY = qRound(logicalDpiY() / 0.0254);
+  backdropAhead_ = std::async(std::launch::async, [draw = spec_->backdrop, size = size(), dpr, dpmX, dpmY] {
+    QImage image = ClearImage(DevicePx(size, dpr));
+    if (image.isNull()) return image;
+    image.setDevicePixelRatio(dpr);
+    image.setDotsPerMeterX(dpmX);
+    image.setDotsPerMeterY(dpmY);
+    QPainter b(&image);
+    b.setRenderHint(QPainter::Antialiasing);
+    draw(b, QRectF(QPointF(0, 0), QSizeF(size)));
+    b.end();
+    // Kept opaque where it is, it is copied onto the window, not blended.
+    if (Opaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+  });
+}
+
+QImage MovieView::BackdropAhead() { return backdropAhead_.valid() ? backdropAhead_.get() : QImage(); }
+
 void MovieView::Release() {
+  BackdropAhead();
   backdrop_ = QPixmap();
   backdropDue_ = false;
   layer_ = QImage();
@@ -221,9 +284,7 @@ QRegion MovieView::Changed() const {
   std::vector<QRect> boxes;
   boxes.reserve(parts.size());
   for (const QRectF& f : parts)
-    boxes.push_back(
-        QRectF(f.x() * width(), f.y() * height(), f.width() * width(), f.height() * height())
-            .toAlignedRect());
+    boxes.push_back(ShareOn(f, size()));
   MergeCrowded(boxes);
   QRegion changed;
   for (const QRect& box : boxes) changed += box;
@@ -407,6 +468,10 @@ bool MovieView::PaintStraight(QPainter& p, const QRegion& region, BeneathPicture
 }
 
 void MovieView::paintEvent(QPaintEvent* e) {
+  // A backdrop drawn ahead for a size the widget no longer has is dropped.
+  if (QImage ahead = BackdropAhead(); !ahead.isNull() && ahead.deviceIndependentSize() == QSizeF(size()) &&
+                                      ahead.devicePixelRatio() == devicePixelRatioF())
+    backdrop_ = QPixmap::fromImage(std::move(ahead), Qt::NoOpaqueDetection);
   // What lies beneath was left out of this paint where the movie was
   // opaque; were it no longer still, the last picture of it stands in once.
   const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent) && spec_->backdrop == nullptr;
@@ -479,8 +544,14 @@ void MovieView::paintEvent(QPaintEvent* e) {
     DrawWithin(p, e->region(), QPoint(0, 0), whole);
   }
   if (large) {
-    PaintLayer(e->region());
-    DrawWithin(p, e->region(), layerAt_, layer_);
+    // Outside what the frame draws, the layer would be clear: nothing to lay on.
+    QRegion inked = e->region();
+    if (spec_->ink != nullptr)
+      if (const QRectF f = spec_->ink(time_); !f.isEmpty())
+        inked &= ShareOn(f, size());
+    if (inked.isEmpty()) return;
+    PaintLayer(inked);
+    DrawWithin(p, inked, layerAt_, layer_);
     return;
   }
   // The area being painted, where the movie can see it.

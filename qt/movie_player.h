@@ -3,6 +3,8 @@
 // FrameNum and Playing, and sends the movie's words as FSCommand events.
 #include <QWidget>
 
+#include <future>
+
 #include "qt/beneath_picture.h"
 #include "qt/control_view.h"
 #include "qt/movies/movie_table.h"
@@ -34,6 +36,7 @@ class MovieView : public QWidget, public ControlView {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void showEvent(QShowEvent*) override;
   void hideEvent(QHideEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
 
  private:
   void Restart(int frame);
@@ -54,6 +57,10 @@ class MovieView : public QWidget, public ControlView {
   bool PaintStraight(QPainter& p, const QRegion& region, BeneathPicture& beneath);
   // Lets go of every picture kept for the movie.
   void Release();
+  // The backdrop drawn ahead for the widget's size, once drawn; null if none
+  // was begun. Anything that draws or releases the movie waits for it first,
+  // as it draws with the movie's own painters.
+  QImage BackdropAhead();
   // Takes what lies under a movie with no backdrop (the picture of an
   // opaque panel and the controls on it), so that the movie covers it and
   // it is not painted again beneath each frame; where something under it
@@ -70,6 +77,7 @@ class MovieView : public QWidget, public ControlView {
   const movies::MovieSpec* spec_;
   QPixmap backdrop_;  // the movie's backdrop at the widget's size
   bool backdropDue_ = false;  // the first frame drew it straight; the next keeps it
+  std::future<QImage> backdropAhead_;  // being drawn on a thread of its own
   QImage layer_;      // a large movie's frames, drawn clear of the window
                       // where they cannot be drawn straight into it
   QPoint layerAt_;    // where the layer lies on the widget

@@ -4,6 +4,8 @@
 // 1920 x 1080 screen. The figure is processor time, every thread counted,
 // per second of playback; below 40 ms the movie takes under 4 % of a core.
 #include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,6 +13,7 @@
 
 #include "core/game.h"
 #include "qt/movie_player.h"
+#include "qt/movies/white_atop.h"
 #include "qt/qt_platform.h"
 
 namespace {
@@ -67,5 +70,34 @@ BENCHMARK(BM_MoviePlayback)
     ->DenseRange(0, std::size(kMovies) - 1)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+
+// The intro title's glint: white laid atop a strip of the letters a fifth of
+// the title wide, as each frame of it does, for the title as drawn at the
+// size it has on a 1920 x 1080 screen.
+void BM_TitleGlintStrip(benchmark::State& state) {
+  QImage title(899, 171, QImage::Format_ARGB32_Premultiplied);
+  title.fill(Qt::transparent);
+  {
+    QPainter p(&title);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(200);
+    font.setBold(true);
+    QPainterPath path;
+    path.addText(10, 150, font, QStringLiteral("Quillmere"));
+    p.fillPath(path, QColor(230, 180, 60));
+  }
+  const int left = 350, width = 183;
+  std::vector<uint8_t> strength(width);
+  for (int i = 0; i < width; ++i) strength[static_cast<size_t>(i)] = static_cast<uint8_t>(150 * (1 - std::abs(2.0 * i / width - 1)));
+  QImage shine(width, title.height(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    for (int y = 0; y < title.height(); ++y)
+      qm::movies::WhiteAtop(reinterpret_cast<const uint32_t*>(title.constScanLine(y)) + left,
+                            reinterpret_cast<uint32_t*>(shine.scanLine(y)), strength.data(), width);
+    benchmark::DoNotOptimize(shine.constBits());
+  }
+}
+BENCHMARK(BM_TitleGlintStrip)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

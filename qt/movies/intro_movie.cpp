@@ -13,6 +13,7 @@
 #include "qt/art/type_faces.h"
 #include "qt/movies/movie_kit.h"
 #include "qt/movies/movie_table.h"
+#include "qt/movies/white_atop.h"
 
 namespace qm::movies {
 
@@ -279,27 +280,6 @@ QRect GlintStrip(const QImage& title, double seconds) {
   return QRectF(w * at - 1, 0, w * kGlintWidth + 2, title.height()).toAlignedRect() & title.rect();
 }
 
-// x * a + y * b, each channel of the two premultiplied pixels over 255,
-// rounded; two channels at a time.
-uint32_t Blend255(uint32_t x, uint32_t a, uint32_t y, uint32_t b) {
-  uint32_t rb = (x & 0xff00ffu) * a + (y & 0xff00ffu) * b;
-  rb = ((rb + ((rb >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-  uint32_t ag = ((x >> 8) & 0xff00ffu) * a + ((y >> 8) & 0xff00ffu) * b;
-  ag = (ag + ((ag >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-  return ag | rb;
-}
-
-// One row of the glinted strip: white of the column's strength laid atop
-// each pixel of the letters. Without branches, so that it is done four
-// pixels at a time.
-void ShineRow(const uint32_t* __restrict letters, uint32_t* __restrict to,
-              const uint8_t* __restrict strength, int n) {
-  for (int i = 0; i < n; ++i) {
-    const uint32_t d = letters[i], a = strength[i];
-    to[i] = Blend255(a * 0x01010101u, d >> 24, d, 255 - a);  // a of 0 leaves d as it is
-  }
-}
-
 // The title's strip under the glint, glinted, into cache.shine: a band of
 // white brightest in its middle, laid atop the letters only, as a white
 // gradient drawn there with CompositionMode_SourceAtop would lay it. Worked
@@ -318,7 +298,7 @@ void Shine(Cache& c, const QRect& strip, double seconds) {
   const uchar* title = c.title.constBits();
   uchar* shine = c.shine.bits();
   for (int y = 0; y < strip.height(); ++y)
-    ShineRow(reinterpret_cast<const uint32_t*>(title + (strip.top() + y) * c.title.bytesPerLine()) +
+    WhiteAtop(reinterpret_cast<const uint32_t*>(title + (strip.top() + y) * c.title.bytesPerLine()) +
                  strip.left(),
              reinterpret_cast<uint32_t*>(shine + y * c.shine.bytesPerLine()), c.shineAlpha.data(),
              strip.width());
@@ -449,7 +429,9 @@ void PaintIntroBackdrop(QPainter& p, const QRectF& r) {
   p.save();
   p.translate(r.topLeft());
   p.scale(r.width() / kW, r.height() / kH);
-  if (KeptSky(p, held)) return p.restore();
+  // Drawn whole, it may be drawn on another thread while the window is laid
+  // out: it then only reads what is kept, and begins the faces.
+  if (p.hasClipping() && KeptSky(p, held)) return p.restore();
   // A whole backdrop comes before a frame that draws the fan unless the
   // open fan is at hand.
   if (const double scale = kit::DeviceScale(p);
@@ -481,6 +463,12 @@ std::span<const QRectF> IntroChanges(const MovieTime& t) {
     changes[n++] = share(onTitle.adjusted(-1, -1, 1, 1));
   }
   return std::span(changes).first(n);
+}
+
+QRectF IntroInk(const MovieTime& t) {
+  // The first frame shows the closed fan over the sky and nothing else.
+  if (t.tick == 0) return kit::ShareOf(FanRect(0), {kW, kH});
+  return {};
 }
 
 void ReleaseIntro() {

@@ -283,6 +283,14 @@ void DrawBillows(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint
   p.drawPath(cloud);
 }
 
+struct KeptCloud {
+  QSize px;
+  QRgb top, bottom;
+  uint32_t seed;
+  QImage image;
+};
+std::vector<KeptCloud> keptClouds;
+
 }  // namespace
 
 void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t seed) {
@@ -290,14 +298,8 @@ void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t s
   // kept, which spares its many soft puffs at every frame.
   const QSize px = CloudPixels(box.size(), DeviceScale(p));
   if (px.isEmpty()) return;
-  struct Kept {
-    QSize px;
-    QRgb top, bottom;
-    uint32_t seed;
-    QImage image;
-  };
-  static std::vector<Kept> kept;
-  auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) {
+  auto& kept = keptClouds;
+  auto it = std::find_if(kept.begin(), kept.end(), [&](const KeptCloud& k) {
     return k.px == px && k.top == top.rgba() && k.bottom == bottom.rgba() && k.seed == seed;
   });
   if (it == kept.end()) {
@@ -316,6 +318,10 @@ void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t s
     it = kept.end() - 1;
   }
   DrawOnScreenPixels(p, box, it->image);
+}
+
+void ReleaseCloud(uint32_t seed) {
+  std::erase_if(keptClouds, [&](const KeptCloud& k) { return k.seed == seed; });
 }
 
 QSize CloudPixels(QSizeF size, double scale) { return (size * scale).toSize(); }

@@ -112,6 +112,8 @@ QRectF ClickHintShare(const MovieTime& t, const QString& text = QStringLiteral("
 void Wash(QPainter& p, QSizeF design, QColor colour);
 // A heap of cloud: overlapping puffs across `box`, darkest at the bottom.
 void Cloud(QPainter& p, const QRectF& box, QColor top, QColor bottom, uint32_t seed);
+// Lets go of the pictures kept of the clouds drawn with `seed`.
+void ReleaseCloud(uint32_t seed);
 // The size, in the screen's pixels, of the picture a cloud `size` large is
 // laid on from at the screen's `scale`.
 QSize CloudPixels(QSizeF size, double scale);

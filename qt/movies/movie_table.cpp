@@ -12,11 +12,12 @@ constexpr int kSpellFrames = 4 * kFramesPerSecond;
 constexpr std::span<const MovieCue> kNoCues;
 
 // Columns: file name, frames in one loop, backdrop, painter, click, cues,
-// what changes (where not all of it) and what they let go of.
+// what changes (where not all of it), what they let go of and where they
+// draw (where not all over).
 // The spell movies' names are the game's own, spaces and spelling included.
 // clang-format off
 constexpr std::array<MovieSpec, 29> kMovies{{
-    {"intro.swf",           10 * kFramesPerSecond, PaintIntroBackdrop, PaintIntro, ClickedOnClick, kNoCues, IntroChanges, ReleaseIntro},
+    {"intro.swf",           10 * kFramesPerSecond, PaintIntroBackdrop, PaintIntro, ClickedOnClick, kNoCues, IntroChanges, ReleaseIntro, IntroInk},
     {"march.swf",           4 * kFramesPerSecond, nullptr, PaintMarch,          ClickMarch,     kNoCues, MarchChanges, ReleaseMarch},
     // Weather.
     {"wind 2.swf",          kSpellFrames,         nullptr, PaintBreeze,         ClickedOnClick, kNoCues},
@@ -25,8 +26,8 @@ constexpr std::array<MovieSpec, 29> kMovies{{
     {"rain 4.swf",          kSpellFrames,         nullptr, PaintRain,           ClickedOnClick, kNoCues},
     {"heavy rain 4.swf",    kSpellFrames,         nullptr, PaintHeavyRain,      ClickedOnClick, kNoCues},
     {"blizzard 2.swf",      kSpellFrames,         nullptr, PaintBlizzard,       ClickedOnClick, kNoCues},
-    {"whirlwindsmall.swf",  kWhirlwindFrames,     nullptr, PaintWhirlwind,      ClickWhirlwind, kWhirlwindCues, WhirlwindChanges},
-    {"whirlwind7.swf",      kWhirlwindFrames,     nullptr, PaintTornado,        ClickWhirlwind, kWhirlwindCues, TornadoChanges},
+    {"whirlwindsmall.swf",  kWhirlwindFrames,     nullptr, PaintWhirlwind,      ClickWhirlwind, kWhirlwindCues, WhirlwindChanges, ReleaseWhirlwind},
+    {"whirlwind7.swf",      kWhirlwindFrames,     nullptr, PaintTornado,        ClickWhirlwind, kWhirlwindCues, TornadoChanges,   ReleaseWhirlwind},
     // Fire.
     {"fire 8.swf",          kSpellFrames,         nullptr, PaintFire,           ClickedOnClick, kNoCues},
     {"drought 1.swf",       kSpellFrames,         nullptr, PaintDrought,        ClickedOnClick, kNoCues},

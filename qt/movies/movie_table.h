@@ -48,6 +48,10 @@ using MovieClick = const char* (*)(const MovieTime& t, QPointF pos);
 // frame before t and t; empty when the whole movie may.
 using MovieChanges = std::span<const QRectF> (*)(const MovieTime& t);
 
+// Where (0..1 across and down) the frame at t draws anything over its
+// backdrop; empty where it may draw anywhere.
+using MovieInk = QRectF (*)(const MovieTime& t);
+
 // A word the movie sends by itself when its loop reaches a frame (2 or more).
 struct MovieCue {
   int frame;
@@ -71,6 +75,7 @@ struct MovieSpec {
   std::span<const MovieCue> cues;
   MovieChanges changes = nullptr;  // null: the whole movie changes each frame
   void (*release)() = nullptr;     // lets go of what the painter keeps between frames
+  MovieInk ink = nullptr;          // null: it may draw anywhere
 };
 
 // The movie of a path or file name (only the name after the last folder
@@ -86,6 +91,7 @@ const char* ClickedOnClick(const MovieTime& t, QPointF pos);
 void PaintIntroBackdrop(QPainter& p, const QRectF& r);
 void PaintIntro(QPainter& p, const QRectF& r, const MovieTime& t);
 std::span<const QRectF> IntroChanges(const MovieTime& t);
+QRectF IntroInk(const MovieTime& t);
 void ReleaseIntro();
 void PaintMarch(QPainter& p, const QRectF& r, const MovieTime& t);
 const char* ClickMarch(const MovieTime& t, QPointF pos);
@@ -109,6 +115,7 @@ void PaintTornado(QPainter& p, const QRectF& r, const MovieTime& t);
 std::span<const QRectF> WhirlwindChanges(const MovieTime& t);
 std::span<const QRectF> TornadoChanges(const MovieTime& t);
 const char* ClickWhirlwind(const MovieTime& t, QPointF pos);
+void ReleaseWhirlwind();
 
 // Fire.
 void PaintFire(QPainter& p, const QRectF& r, const MovieTime& t);

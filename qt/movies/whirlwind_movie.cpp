@@ -101,14 +101,27 @@ void DrawMedallion(QPainter& p, size_t i, QPointF c, double r, bool lit) {
   if (i == 2) Buildings(p, inner);
 }
 
+// A picture drawn once at the screen's scale and kept while it lasts.
+struct KeptPicture {
+  double scale = 0;
+  QImage image;
+};
+
+// What the movie keeps between frames; let go of when it ends.
+struct KeptPictures {
+  KeptPicture medallions[3][2], glow;
+  struct Tag : KeptPicture {
+    double textPx = 0;
+  } tags[3][2];
+  struct Dust : KeptPicture {
+    double width = 0;
+  } dust[2];
+};
+KeptPictures kept;
+
 // The discs never change: each is drawn once at the screen's scale.
 const QImage& Medallion(size_t i, bool lit, double scale) {
-  struct Kept {
-    double scale = 0;
-    QImage image;
-  };
-  static Kept kept[3][2];
-  Kept& k = kept[i][lit ? 1 : 0];
+  KeptPicture& k = kept.medallions[i][lit ? 1 : 0];
   if (k.scale != scale) {
     const double r = kMedallionR * (lit ? 1.12 : 0.92) + 2;
     const int side = static_cast<int>(std::ceil(2 * r * scale));
@@ -139,13 +152,12 @@ QRectF GlowBox(size_t i) {
 // The glow at its brightest; it pulses by being drawn fainter. Kept at the
 // screen's scale.
 const QImage& Glow(double scale) {
-  static double keptScale = 0;
-  static QImage kept;
-  if (keptScale != scale) {
+  KeptPicture& k = kept.glow;
+  if (k.scale != scale) {
     const int side = static_cast<int>(std::ceil(2 * kGlowR * scale));
-    kept = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
-    kept.fill(Qt::transparent);
-    QPainter g(&kept);
+    k.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    k.image.fill(Qt::transparent);
+    QPainter g(&k.image);
     g.setRenderHint(QPainter::Antialiasing);
     g.scale(side / (2 * kGlowR), side / (2 * kGlowR));
     QRadialGradient glow(QPointF(kGlowR, kGlowR), kGlowR);
@@ -155,10 +167,10 @@ const QImage& Glow(double scale) {
     g.setBrush(glow);
     g.drawEllipse(QPointF(kGlowR, kGlowR), kGlowR, kGlowR);
     g.end();
-    kept = PixelsOf(kept);
-    keptScale = scale;
+    k.image = PixelsOf(k.image);
+    k.scale = scale;
   }
-  return kept;
+  return k.image;
 }
 
 // The face of a target's name, the one on offer's a little larger.
@@ -195,12 +207,7 @@ void DrawTag(QPainter& p, size_t i, bool lit, const QRectF& tag, const QFont& fo
 // The tags never change either: each is drawn once at the screen's scale,
 // with a unit's margin for its rim, for as long as the names' size lasts.
 const QImage& Tag(QPainter& p, size_t i, bool lit, const QRectF& tag, double textPx) {
-  struct Kept {
-    double textPx = 0, scale = 0;
-    QImage image;
-  };
-  static Kept kept[3][2];
-  Kept& k = kept[i][lit ? 1 : 0];
+  KeptPictures::Tag& k = kept.tags[i][lit ? 1 : 0];
   const double scale = DeviceScale(p);
   if (k.textPx != textPx || k.scale != scale) {
     k.image = QImage(static_cast<int>(std::ceil((tag.width() + 2) * scale)),
@@ -279,12 +286,7 @@ struct Column {
 // The dust where a funnel touches down, drawn once at the screen's scale
 // for each kind of funnel and kept: it only moves with the funnel's tip.
 const QImage& Dust(const Fury& f, double scale) {
-  struct Kept {
-    double width = 0, scale = 0;
-    QImage image;
-  };
-  static Kept kept[2];
-  Kept& k = kept[f.lightning ? 1 : 0];
+  KeptPictures::Dust& k = kept.dust[f.lightning ? 1 : 0];
   if (k.width != f.width || k.scale != scale) {
     const double w = f.width * 0.55, h = f.width * 0.2;
     k.image = QImage(static_cast<int>(std::ceil(2 * w * scale)), static_cast<int>(std::ceil(2 * h * scale)),
@@ -328,6 +330,7 @@ Chip ChipOf(const Fury& f, const Column& col, int j) {
 }
 
 // The cloud the funnel hangs from, its top at topX.
+constexpr uint32_t kCloudSeed = 81;
 QRectF CloudBox(double topX) { return {topX - 150, 2, 300, 60}; }
 // Whether a tornado's lightning lights its cloud at second s.
 bool Flashing(double s) { return std::fmod(s, 1.7) < 0.12; }
@@ -403,7 +406,7 @@ void Funnel(QPainter& p, const Fury& f, const Column& col) {
   }
 
   // The cloud it hangs from, lit from within when it is a tornado's.
-  Cloud(p, CloudBox(topX), f.edge.lighter(150), f.edge, 81);
+  Cloud(p, CloudBox(topX), f.edge.lighter(150), f.edge, kCloudSeed);
   if (f.lightning) {
     if (Flashing(s)) {
       QRadialGradient flash(QPointF(topX + 40 * std::sin(s * 7), 20), 120);
@@ -524,6 +527,11 @@ void PaintWhirlwind(QPainter& p, const QRectF& r, const MovieTime& t) { PaintWhi
 void PaintTornado(QPainter& p, const QRectF& r, const MovieTime& t) { PaintWhirl(p, r, t, kFierce); }
 std::span<const QRectF> WhirlwindChanges(const MovieTime& t) { return WhirlChanges(t, kBreezy); }
 std::span<const QRectF> TornadoChanges(const MovieTime& t) { return WhirlChanges(t, kFierce); }
+
+void ReleaseWhirlwind() {
+  kept = {};
+  ReleaseCloud(kCloudSeed);
+}
 
 // Nothing is on offer before the first target: a click then is not taken.
 const char* ClickWhirlwind(const MovieTime& t, QPointF) {

@@ -166,6 +166,42 @@ TEST(MovieTable, EveryPixelAFrameChangesLiesWithinWhatItSaysChanges) {
   }
 }
 
+// The whirlwinds keep pictures of what does not change between frames (the
+// discs, the glow, the name tags, the dust, the cloud) and let go of them
+// when the movie ends; drawn again, a frame looks exactly as it did.
+TEST(MovieTable, AWhirlwindFrameDrawnAfterItsPicturesWereLetGoLooksAsBefore) {
+  struct Case {
+    const char* file;
+    QSize size;
+    int tick;  // past its opening, a target on offer
+  };
+  const Case cases[] = {
+      {"whirlwindsmall.swf", {921, 691}, 70},
+      {"whirlwind7.swf", {1290, 968}, 44},  // lightning in its cloud
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const movies::MovieSpec& spec = movies::FindMovie(c.file);
+    ASSERT_NE(spec.release, nullptr);
+    movies::MovieTime t;
+    t.place = QRectF(QRectF(kOverBoard).topLeft() / 15, QRectF(kOverBoard).size() / 15);
+    t.tick = c.tick;
+    auto frame = [&] {
+      QImage img(c.size, QImage::Format_ARGB32_Premultiplied);
+      img.fill(Qt::transparent);
+      QPainter p(&img);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+      spec.paint(p, QRectF(img.rect()), t);
+      return img;
+    };
+    const QImage kept = frame();
+    spec.release();
+    const QImage again = frame();
+    EXPECT_TRUE(again == kept);
+    spec.release();
+  }
+}
+
 // The march at rest is laid from pictures kept from its first frames; drawn
 // again from them, it shows what drawing every shape afresh shows.
 TEST(MovieTable, MarchAtRestFromItsKeptPicturesLooksAsDrawnAfresh) {
@@ -247,6 +283,36 @@ TEST(MovieTable, IntroFanLooksTheSameWhereverItsFacesWereMade) {
     EXPECT_TRUE(begunAhead == madeThere);
   }
   intro.release();
+}
+
+// Where the intro says a frame draws holds every pixel it draws over its
+// backdrop, small and large and at proportions other than its own.
+TEST(MovieTable, EveryPixelTheIntroDrawsLiesWhereItSaysItDraws) {
+  const movies::MovieSpec& intro = movies::FindMovie("intro.swf");
+  ASSERT_NE(intro.ink, nullptr);
+  for (const QSize size : {QSize(160, 113), QSize(961, 679), QSize(1920, 1061), QSize(700, 900)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    const movies::MovieTime t;  // as it starts
+    const QRectF f = intro.ink(t);
+    ASSERT_FALSE(f.isEmpty());
+    const QRect said = QRectF(f.x() * size.width(), f.y() * size.height(), f.width() * size.width(),
+                              f.height() * size.height())
+                           .toAlignedRect();
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    intro.paint(p, QRectF(img.rect()), t);
+    p.end();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qAlpha(img.pixel(x, y)) != 0) ++(said.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+    intro.release();
+  }
 }
 
 // Only what a frame of the march says it changes is painted again: every

@@ -140,28 +140,41 @@ TEST_F(RepaintTest, AMoviePaintedFrameByFrameInPartsLeavesTheScreenAsAWholeFrame
   }
 }
 
-// A movie's first frame draws its backdrop straight on the screen and the
-// frames after it lay a kept picture of it: the two look exactly alike.
+// A movie's first frame lays a backdrop drawn on a thread of its own as the
+// window was laid out, or, shown again at the same size, draws it straight
+// on the screen; the frames after it lay a kept picture of it. All look
+// exactly alike.
 TEST_F(RepaintTest, AMoviesFirstFrameLooksAsTheSameFrameDrawnAgain) {
   Open();
-  w.intro.Playing = false;  // the same moment, drawn twice
+  w.intro.SetMovie(w.intro.Movie);  // at its start, the closed fan alone over the sky,
+  w.intro.Playing = false;          // drawn again and again
   window.SyncAll();
   QTest::qWait(20);
   auto* view = WidgetOf<MovieView>(w.intro);
   ASSERT_NE(view, nullptr);
-  // Shown again, it begins afresh, its backdrop as yet undrawn.
-  w.intro.Visible = false;
-  window.SyncAll();
-  w.intro.Visible = true;
-  window.SyncAll();
-  QTest::qWait(20);
-  const QImage first = OnScreen().convertToFormat(QImage::Format_ARGB32);
+  // Shown again, it begins afresh, its backdrop as yet undrawn; the window
+  // resized meanwhile, it is laid out anew as it shows.
+  auto showAgain = [&](QSize windowSize) {
+    w.intro.Visible = false;
+    window.SyncAll();
+    if (!windowSize.isEmpty()) window.resize(windowSize);
+    w.intro.Visible = true;
+    window.SyncAll();
+    QTest::qWait(20);
+    return OnScreen().convertToFormat(QImage::Format_ARGB32);
+  };
+  const QSize before = view->size();
+  const QImage ahead = showAgain(window.size() - QSize(90, 70));
+  ASSERT_NE(view->size(), before);
+  const QImage straight = showAgain({});
   view->update();
   QTest::qWait(20);
   const QImage again = OnScreen().convertToFormat(QImage::Format_ARGB32);
-  ASSERT_EQ(first.size(), again.size());
-  EXPECT_TRUE(first == again);
-  if (HasFailure()) first.save(QStringLiteral(QUILLMERE_SHOT_DIR "/first_frame_on_screen.png"));
+  ASSERT_EQ(view->time().tick, 0);
+  ASSERT_EQ(ahead.size(), again.size());
+  EXPECT_TRUE(ahead == again);
+  EXPECT_TRUE(straight == again);
+  if (HasFailure()) ahead.save(QStringLiteral(QUILLMERE_SHOT_DIR "/first_frame_on_screen.png"));
 }
 
 struct OverCase {
