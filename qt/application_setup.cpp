@@ -83,7 +83,6 @@ QIcon GameStyle::standardIcon(StandardPixmap which, const QStyleOption* option, 
 ApplicationSetup::ApplicationSetup() {
   QApplication::setStyle(new GameStyle);
   // The heap's settings, before the first threads start.
-  ShareOneHeap();
   MapLargeBlocks();
   EndIdlePoolThreadsSoon();
   pool_.setExpiryTimeout(0);  // the threads end with their work, their caches with them
