@@ -99,7 +99,6 @@ FontConfigAhead::~FontConfigAhead() {
 ApplicationSetup::ApplicationSetup() {
   QApplication::setStyle(new GameStyle);
   // The heap's settings, before the first threads start.
-  ShareOneHeap();
   MapLargeBlocks();
   EndIdlePoolThreadsSoon();
   pool_.setExpiryTimeout(0);  // the threads end with their work, their caches with them

@@ -23,6 +23,9 @@ class PictureView : public QWidget, public ControlView {
  public:
   PictureView(Control& c, ViewContext& ctx, QWidget* parent);
   QWidget* widget() override { return this; }
+  // The picture it keeps at the screen's pixels, shared, not copied; null
+  // while it has none.
+  QImage Kept() const { return pixmap_.toImage(); }
 
  protected:
   void SyncContent(bool rescaled) override;

@@ -31,6 +31,17 @@ void ShareOneHeap() {
 #endif
 }
 
+namespace {
+
+// Set as the program loads: the application object starts the window
+// system's event thread, and a thread that allocates before the bound is
+// set keeps a heap of its own for good.
+struct OneHeapFromTheStart {
+  OneHeapFromTheStart() { ShareOneHeap(); }
+} const oneHeapFromTheStart;
+
+}  // namespace
+
 void EndIdlePoolThreadsSoon() {
   constexpr int kIdleMs = 1000;
   QThreadPool::globalInstance()->setExpiryTimeout(kIdleMs);

@@ -20,7 +20,8 @@ void TrimHeapSoon();
 
 // Lets the threads that paint movie frames allocate from the main thread's
 // heap, not one heap of their own each: what a frame frees is then reused
-// by the next, and trimmed with the rest. Call before those threads start.
+// by the next, and trimmed with the rest. Done as the program loads, before
+// any thread starts.
 void ShareOneHeap();
 
 // Lets the threads of the global pool end a second after their last task.

@@ -8,10 +8,12 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "qt/control_widgets.h"
 #include "qt/frame_thread.h"
 #include "qt/region_blit.h"
 
@@ -97,19 +99,6 @@ bool Moves(const QWidget& w) {
         child != nullptr && !child->isWindow() && child->isVisible() && Moves(*child))
       return true;
   return false;
-}
-
-// Copies the picture's pixels within clip (in the target's pixels) into
-// the target, the picture's top left lying at `at`; both of one format.
-void CopyWithin(QImage& target, const QRegion& clip, const QImage& picture, QPoint at) {
-  const int bytes = target.depth() / 8;
-  for (const QRect& r : clip) {
-    const QRect part = r & target.rect() & QRect(at, picture.size());
-    for (int y = part.top(); y <= part.bottom(); ++y)
-      std::memcpy(target.scanLine(y) + part.left() * bytes,
-                  picture.constScanLine(y - at.y()) + (part.left() - at.x()) * bytes,
-                  static_cast<size_t>(part.width()) * static_cast<size_t>(bytes));
-  }
 }
 
 // The first and last rows in which a and b (of one size and format) differ;
@@ -293,7 +282,7 @@ void MovieView::Release() {
   backdropDue_ = false;
   layer_ = QImage();
   if (!beneath_.isNull()) setAttribute(Qt::WA_OpaquePaintEvent, false);
-  beneath_ = QImage();
+  beneath_ = BeneathPicture();
   moving_ = QRegion();
   beneathStale_ = true;
   if (spec_->release != nullptr) spec_->release();
@@ -390,20 +379,20 @@ std::vector<QWidget*> ControlsBelow(const QWidget& movie) {
 
 }  // namespace
 
-void MovieView::DrawBeneath(QImage& into, const QRect& part) const {
+void MovieView::DrawBeneath(QImage& into, QPoint at, const QRect& part) const {
   {
     QPainter clear(&into);
     clear.setCompositionMode(QPainter::CompositionMode_Source);
-    clear.fillRect(part, Qt::transparent);
+    clear.fillRect(part.translated(-at), Qt::transparent);
   }
-  parentWidget()->render(&into, part.topLeft(), QRegion(part.translated(pos())), QWidget::DrawWindowBackground);
+  parentWidget()->render(&into, part.topLeft() - at, QRegion(part.translated(pos())), QWidget::DrawWindowBackground);
   for (QWidget* w : ControlsBelow(*this)) {
     const QRegion under = QRegion(part.translated(pos() - w->pos())) & w->rect();
     if (under.isEmpty()) continue;
     // A control with no background of its own shows what lies under it.
     const QWidget::RenderFlags own =
         w->autoFillBackground() ? QWidget::DrawWindowBackground : QWidget::RenderFlags();
-    w->render(&into, under.boundingRect().topLeft() + w->pos() - pos(), under, own | QWidget::DrawChildren);
+    w->render(&into, under.boundingRect().topLeft() + w->pos() - pos() - at, under, own | QWidget::DrawChildren);
   }
 }
 
@@ -423,7 +412,7 @@ void MovieView::TakeBeneath() {
     moving_ = QRegion();
     if (!beneath_.isNull()) {
       // Painted see-through from the next frame on, all of it.
-      beneath_ = QImage();
+      beneath_ = BeneathPicture();
       setAttribute(Qt::WA_OpaquePaintEvent, false);
       update();
     }
@@ -433,19 +422,43 @@ void MovieView::TakeBeneath() {
   // with it and kept as it comes, with no screen-sized copy turned over.
   QImage taken(DevicePx(size(), dpr), beneath_.isNull() ? QImage::Format_ARGB32_Premultiplied : beneath_.format());
   taken.setDevicePixelRatio(dpr);
-  DrawBeneath(taken, rect());
+  DrawBeneath(taken, QPoint(0, 0), rect());
   if (!beneath_.isNull() && beneath_.size() == taken.size()) {
     // Only where it changed need the movie be painted anew.
-    const QImage same =
-        beneath_.format() == taken.format() ? beneath_ : beneath_.convertToFormat(taken.format());
+    QImage same = beneath_.Whole();
+    if (same.format() != taken.format()) same = same.convertToFormat(taken.format());
     const auto [first, last] = DifferingRows(same, taken);
     if (first >= 0)
       update(QRectF(0, first / dpr, width(), (last - first + 1) / dpr).toAlignedRect());
   } else if (!beneath_.isNull()) {
     update();
   }
-  beneath_ = std::move(taken);
+  KeepBeneath(taken);
   setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+void MovieView::TakeBeneathAgain(const QRect& part) {
+  if (QImage* whole = beneath_.WholeToDrawOn()) return DrawBeneath(*whole, QPoint(0, 0), part);
+  const qreal dpr = devicePixelRatioF();
+  QImage into(DevicePx(part.size(), dpr), beneath_.format());
+  into.setDevicePixelRatio(dpr);
+  DrawBeneath(into, part.topLeft(), part);
+  beneath_.Put(into, (QPointF(part.topLeft()) * dpr).toPoint());
+}
+
+void MovieView::KeepBeneath(const QImage& taken) {
+  const qreal dpr = devicePixelRatioF();
+  const auto* panel = qobject_cast<const PictureView*>(parentWidget());
+  // Only a frame drawn straight into the window copies from it part by part
+  // (and only at whole pixels is the panel's picture laid out alike).
+  if (panel == nullptr || height() < kSplitHeight || dpr != std::floor(dpr)) {
+    beneath_ = BeneathPicture(taken);
+    return;
+  }
+  const auto ratio = static_cast<int>(dpr);
+  QRegion own;
+  for (const QRect& r : moving_) own += QRect(r.topLeft() * ratio, r.size() * ratio);
+  beneath_ = BeneathPicture(taken, panel->Kept(), pos() * ratio, own);
 }
 
 QImage MovieView::WindowPixels(QPainter& p, const QRegion& region) const {
@@ -467,7 +480,7 @@ QImage MovieView::WindowPixels(QPainter& p, const QRegion& region) const {
   return under;
 }
 
-bool MovieView::PaintStraight(QPainter& p, const QRegion& region, QImage& beneath) {
+bool MovieView::PaintStraight(QPainter& p, const QRegion& region, BeneathPicture& beneath) {
   // Drawn in the window's own picture, a frame needs no layer to be cleared
   // and laid on. The widget's painter is done with first; it only waits
   // meanwhile.
@@ -481,12 +494,11 @@ bool MovieView::PaintStraight(QPainter& p, const QRegion& region, QImage& beneat
   same.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
   same.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
   same.paintEngine()->setSystemClip(clip);
-  if (!beneath.isNull() && beneath.format() != same.format())
-    beneath = beneath.convertToFormat(same.format());
+  if (!beneath.isNull() && beneath.format() != same.format()) beneath.ConvertTo(same.format());
   p.end();
   DrawOnPoolThread([&] {
     if (!beneath.isNull())
-      CopyWithin(same, clip & toDevice.map(region), beneath, toDevice.map(QPoint(0, 0)));
+      beneath.CopyWithin(same, clip & toDevice.map(region), toDevice.map(QPoint(0, 0)));
     QPainter l(&same);
     l.setWorldTransform(toDevice);
     l.setRenderHint(QPainter::Antialiasing);
@@ -507,8 +519,8 @@ void MovieView::paintEvent(QPaintEvent* e) {
   // Under what moves by itself, the picture is taken as it is now; before
   // anything else holds the picture, so that it is drawn on in place.
   if (opaque && !beneath_.isNull() && !beneathStale_)
-    if (const QRegion again = moving_ & e->region(); !again.isEmpty()) DrawBeneath(beneath_, again.boundingRect());
-  QImage under = opaque ? beneath_ : QImage();
+    if (const QRegion again = moving_ & e->region(); !again.isEmpty()) TakeBeneathAgain(again.boundingRect());
+  BeneathPicture under = opaque ? beneath_ : BeneathPicture();
   // Moved to a screen of another pixel ratio, the widget is painted anew
   // without a sync.
   if (beneathStale_ || (!beneath_.isNull() && (beneath_.devicePixelRatio() != devicePixelRatioF() ||
@@ -566,7 +578,12 @@ void MovieView::paintEvent(QPaintEvent* e) {
     if (!under.isNull() && beneath_.size() == under.size()) beneath_ = under;
     return;
   }
-  if (!under.isNull()) DrawWithin(p, e->region(), QPoint(0, 0), under);
+  if (!under.isNull()) {
+    const QImage whole = under.Whole();
+    // Kept whole from then on where it cannot be copied part by part.
+    if (!beneath_.isNull() && beneath_.size() == under.size()) beneath_ = BeneathPicture(whole);
+    DrawWithin(p, e->region(), QPoint(0, 0), whole);
+  }
   if (large) {
     // Outside what the frame draws, the layer would be clear: nothing to lay on.
     QRegion inked = e->region();

@@ -5,6 +5,7 @@
 
 #include <future>
 
+#include "qt/beneath_picture.h"
 #include "qt/control_view.h"
 #include "qt/movies/movie_table.h"
 
@@ -20,6 +21,8 @@ class MovieView : public QWidget, public ControlView {
   const movies::MovieSpec& spec() const { return *spec_; }
   const movies::MovieTime& time() const { return time_; }
   bool Running() const { return running_; }
+  // What it keeps of what lies beneath it.
+  const BeneathPicture& beneath() const { return beneath_; }
   // Plays one frame, as the movie's timer does: the frame is reported and
   // any word the movie sends on it is sent.
   void Step();
@@ -58,7 +61,7 @@ class MovieView : public QWidget, public ControlView {
   // what its painter may touch within `region`, as a picture to draw on; null
   // where the widget is not painted at whole pixels of a 32-bit picture.
   QImage WindowPixels(QPainter& p, const QRegion& region) const;
-  bool PaintStraight(QPainter& p, const QRegion& region, QImage& beneath);
+  bool PaintStraight(QPainter& p, const QRegion& region, BeneathPicture& beneath);
   // Lets go of every picture kept for the movie.
   void Release();
   // The backdrop drawn ahead for the widget's size, once drawn; null if none
@@ -71,8 +74,12 @@ class MovieView : public QWidget, public ControlView {
   // moves by itself, that part is taken again whenever it is painted.
   void TakeBeneath();
   // What lies under the movie within `part` (in its own units), drawn into
-  // `into`, a picture of the movie's size at the screen's pixels.
-  void DrawBeneath(QImage& into, const QRect& part) const;
+  // `into`, a picture at the screen's pixels whose top left lies at `at`.
+  void DrawBeneath(QImage& into, QPoint at, const QRect& part) const;
+  // What lies under the movie within `part` taken again, in place.
+  void TakeBeneathAgain(const QRect& part);
+  // `taken` kept as beneath_, sharing what it can with the panel's picture.
+  void KeepBeneath(const QImage& taken);
 
   const movies::MovieSpec* spec_;
   QPixmap backdrop_;  // the movie's backdrop at the widget's size
@@ -81,8 +88,8 @@ class MovieView : public QWidget, public ControlView {
   QImage layer_;      // a large movie's frames, drawn clear of the window
                       // where they cannot be drawn straight into it
   QPoint layerAt_;    // where the layer lies on the widget
-  QImage beneath_;    // what lies under the movie, at the screen's pixels;
-                      // null while the movie is see-through
+  BeneathPicture beneath_;  // what lies under the movie, at the screen's
+                            // pixels; null while the movie is see-through
   bool beneathStale_ = true;  // the window may have changed under the movie
   QRegion moving_;  // where, under the movie, something moves by itself
   std::string movie_;

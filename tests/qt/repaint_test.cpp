@@ -249,10 +249,16 @@ TEST_F(RepaintTest, AMovieShowsWhatLiesBeneathItAsItIs) {
     Play(movie, 2 * movies::kFramesPerSecond);
     const QImage shown = OnScreen();
     EXPECT_LT(Differing(shown, Whole()), 40);
-
-    // The window without the movie, the movie's frame drawn over it,
     auto* view = WidgetOf<MovieView>(movie);
     ASSERT_NE(view, nullptr);
+    // A spell movie keeps of what lies beneath only the few controls there:
+    // the panel's own picture stands in for the rest.
+    if (c.movie == &Form::SpellEarthTideEffect) {
+      const qreal dpr = view->devicePixelRatioF();
+      EXPECT_LT(view->beneath().OwnBytes(), DevicePx(view->size(), dpr).width() * DevicePx(view->size(), dpr).height());
+    }
+
+    // The window without the movie, the movie's frame drawn over it,
     const movies::MovieTime time = view->time();
     const QRect at(view->mapTo(&window, QPoint(0, 0)), view->size());
     movie.Visible = false;
