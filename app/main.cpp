@@ -6,6 +6,7 @@
 #include "qt/qt_platform.h"
 
 int main(int argc, char** argv) {
+  const qm::FontConfigAhead fonts;
   QApplication app(argc, argv);
   const qm::ApplicationSetup setup;
   qm::QtPlatform platform;

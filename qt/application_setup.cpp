@@ -12,6 +12,10 @@
 #include <QStyleOption>
 #include <QThreadPool>
 
+#if QUILLMERE_WITH_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include "qt/heap_trim.h"
 
 namespace qm {
@@ -78,6 +82,18 @@ QIcon GameStyle::standardIcon(StandardPixmap which, const QStyleOption* option, 
   // Fusion reads the direction from the option, or else the application's.
   const Qt::LayoutDirection direction = option != nullptr ? option->direction : QGuiApplication::layoutDirection();
   return QIcon(new LateStandardIcon(baseStyle(), which, direction));
+}
+
+FontConfigAhead::FontConfigAhead() {
+#if QUILLMERE_WITH_FONTCONFIG
+  // The toolkit's font database begins with the same call, which then finds
+  // the configuration read.
+  thread_ = std::thread([] { FcInit(); });
+#endif
+}
+
+FontConfigAhead::~FontConfigAhead() {
+  if (thread_.joinable()) thread_.join();
 }
 
 ApplicationSetup::ApplicationSetup() {

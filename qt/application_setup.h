@@ -4,6 +4,8 @@
 #include <QProxyStyle>
 #include <QThreadPool>
 
+#include <thread>
+
 namespace qm {
 
 // Qt's Fusion, except that the menu bar's overflow button reads its icon
@@ -16,6 +18,22 @@ class GameStyle : public QProxyStyle {
   GameStyle();
   QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
+};
+
+// Reads the system's font configuration on a thread of its own. Without
+// it, the window's first frame waits for that reading (through the font
+// database, filled on ApplicationSetup's thread), and making the
+// application object, which needs none of it, takes as long. Make one
+// before the application object; it waits for its thread.
+class FontConfigAhead {
+ public:
+  FontConfigAhead();
+  ~FontConfigAhead();
+  FontConfigAhead(const FontConfigAhead&) = delete;
+  FontConfigAhead& operator=(const FontConfigAhead&) = delete;
+
+ private:
+  std::thread thread_;
 };
 
 // Sets the game's style, and connects to the session bus and reads the

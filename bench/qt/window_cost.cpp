@@ -100,6 +100,7 @@ struct Probe {
 
 int main(int argc, char** argv) {
   const char* scene = argc > 1 ? argv[1] : "intro";
+  const qm::FontConfigAhead fonts;
   qm::bench::FirstFrameApplication app(argc, argv);
   const qm::ApplicationSetup setup;
   Probe probe;

@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Started as the game starts.
+  const qm::FontConfigAhead fonts;
   QApplication app(argc, argv);
   const qm::ApplicationSetup setup;
   ::testing::InitGoogleTest(&argc, argv);
