@@ -2,6 +2,7 @@
 // The widget of one control: it mirrors the control's properties and passes
 // the player's actions on as the control's events.
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -29,10 +30,17 @@ struct ViewContext {
   EventBridge& bridge;
   // A press handler has set the game's drag: start it at the pointer.
   std::function<void(Control& source, QPointF global)> beginDrag;
-  std::vector<LookWatcher*> watchers = {};
+  // Each while its object lives: views may outlive the context as the
+  // window is taken down.
+  struct Watcher {
+    QPointer<const QObject> alive;
+    LookWatcher* watcher;
+  };
+  std::vector<Watcher> watchers = {};
 
-  void LookChanged(const QWidget& w, const QRect& was) const {
-    for (LookWatcher* watcher : watchers) watcher->LookChanged(w, was);
+  void LookChanged(const QWidget& w, const QRect& was) {
+    std::erase_if(watchers, [](const Watcher& v) { return v.alive.isNull(); });
+    for (const Watcher& v : watchers) v.watcher->LookChanged(w, was);
   }
 };
 

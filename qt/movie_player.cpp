@@ -184,14 +184,13 @@ MovieView::MovieView(Control& c, ViewContext& ctx, QWidget* parent)
     : QWidget(parent), ControlView(c, ctx), spec_(&movies::FindMovie("")) {
   setObjectName(QString::fromStdString(c.Name));
   setCursor(Qt::PointingHandCursor);
-  ctx_.watchers.push_back(this);
+  ctx_.watchers.push_back({this, this});
   // The keys' focus changes a control's look with no sync: a caret shows
   // or goes.
   connect(qApp, &QApplication::focusChanged, this, [this] { beneathStale_ = true; });
 }
 
 MovieView::~MovieView() {
-  std::erase(ctx_.watchers, static_cast<LookWatcher*>(this));
   MovieClock::Get().Remove(this);
   // Whatever the movie still draws on other threads (a backdrop drawn
   // ahead, pictures it begins) is waited for while the application lives.
