@@ -45,21 +45,29 @@ class FrameThread {
   static constexpr int kIdleMs = 500;
 
   void Serve() {
+    // Waiting for a frame, the thread only waits: its slot in the pool is
+    // lent back meanwhile, or work split among the pool (a picture's fills
+    // on another thread) would wait behind it where the pool has one thread.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.releaseThread();
     for (;;) {
       if (!ready_.tryAcquire(1, kIdleMs)) {
         QMutexLocker lock(&mutex_);
         // A frame handed over just as the wait ran out is still drawn.
         if (!ready_.tryAcquire()) {
           serving_ = false;
+          pool.reserveThread();
           return;
         }
       }
+      pool.reserveThread();
       if (job_ == nullptr) {  // the application is closing
         QMutexLocker lock(&mutex_);
         serving_ = false;
         return;
       }
       (*job_)();
+      pool.releaseThread();
       done_.release();
     }
   }

@@ -2,6 +2,8 @@
 // elements fans out; it waits for the player's click.
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QThread>
+#include <QThreadPool>
 
 #include <array>
 #include <cmath>
@@ -196,7 +198,15 @@ void MakeCards(Cache& cache) {
   if (!cache.cards[0].isNull()) return;
   if (ahead.faces.valid()) {
     const double scale = ahead.scale;
+    // The frame may be drawn on a thread of the global pool, while the
+    // faces' own fills are split among that pool: its thread is lent back
+    // meanwhile, or with every other one busy (a process kept to one core
+    // has a pool of one) neither would ever finish.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const bool pooled = pool.contains(QThread::currentThread());
+    if (pooled) pool.releaseThread();
     Faces faces = ahead.faces.get();
+    if (pooled) pool.reserveThread();
     if (scale == cache.scale) {
       cache.cards = std::move(faces);
       return;

@@ -60,6 +60,26 @@ TEST(FrameThread, EveryFrameIsDrawnOnOnePoolThreadThatIsGivenBackWhenFramesStop)
   EXPECT_TRUE(drawn);
 }
 
+// Between frames the frames' thread only waits: where the pool has but one
+// thread (a process kept to one core), work handed to the pool meanwhile
+// still runs, and frames are still drawn after it.
+TEST(FrameThread, WaitingForTheNextFrameItLeavesThePoolToOtherWork) {
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  ASSERT_TRUE(pool.waitForDone(10000));
+  const int threads = pool.maxThreadCount();
+  pool.setMaxThreadCount(1);
+  DrawOnPoolThread([] {});
+  QSemaphore ran;
+  EXPECT_TRUE(pool.tryStart([&] { ran.release(); })) << "the pool's one thread is kept by the frames' thread";
+  EXPECT_TRUE(ran.tryAcquire(1, 10000));
+  bool drawn = false;
+  DrawOnPoolThread([&] { drawn = true; });
+  EXPECT_TRUE(drawn);
+  EXPECT_TRUE(pool.waitForDone(10000));
+  EXPECT_EQ(pool.activeThreadCount(), 0);
+  pool.setMaxThreadCount(threads);
+}
+
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // Through a pointer the compiler cannot see through, so that the blocks
 // below are really asked for.

@@ -1,8 +1,16 @@
 // The movie player: the movie is chosen by its file name, restarts when set
 // again, and sends its words as the control's FSCommand.
+#include <QThreadPool>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <span>
+#include <thread>
 #include <vector>
 
+#include "qt/frame_thread.h"
 #include "qt/movie_player.h"
 #include "window_fixture.h"
 
@@ -292,6 +300,57 @@ TEST(MovieTable, IntroFanLooksTheSameWhereverItsFacesWereMade) {
     const QImage begunAhead = frame(c.tick, !c.backdropFirst.isEmpty());
     EXPECT_TRUE(begunAhead == madeThere);
   }
+  intro.release();
+}
+
+// The intro's first frame drawn on the frames' thread of the pool, as a
+// large movie's is, while the fan's faces begun beside the backdrop are still
+// being drawn: they split their fills among that same pool, which has one
+// thread in a process kept to one core. The frame comes, and as it comes
+// when drawn here.
+TEST(MovieTable, IntroFrameOnThePoolWaitsForItsFacesInAPoolOfOne) {
+  const movies::MovieSpec& intro = movies::FindMovie("intro.swf");
+  const QRectF place(0, 0, 960, 680);
+  auto reference = [&] {
+    intro.release();
+    QImage img(place.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    intro.paint(p, place, movies::MovieTime{});
+    return img;
+  }();
+  intro.release();
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  ASSERT_TRUE(pool.waitForDone(10000));
+  const int threads = pool.maxThreadCount();
+  pool.setMaxThreadCount(1);
+  // A deadlock fails the run rather than hang it.
+  std::promise<void> drawn;
+  std::thread watchdog([came = drawn.get_future()] {
+    if (came.wait_for(std::chrono::seconds(60)) == std::future_status::ready) return;
+    std::fputs("the intro's frame never came: its thread and the faces' wait for each other\n", stderr);
+    std::abort();
+  });
+  QImage frame(place.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+  frame.fill(Qt::transparent);
+  // The frames' thread takes the pool's one thread, and keeps it a while for
+  // the next frame.
+  DrawOnPoolThread([] {});
+  // The backdrop drawn whole begins the faces; drawn on one pixel, none of
+  // its own fills waits for the pool.
+  QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter p(&pixel);
+    intro.backdrop(p, place);
+  }
+  DrawOnPoolThread([&] {
+    QPainter p(&frame);
+    intro.paint(p, place, movies::MovieTime{});
+  });
+  drawn.set_value();
+  watchdog.join();
+  pool.setMaxThreadCount(threads);
+  EXPECT_TRUE(frame == reference);
   intro.release();
 }
 
