@@ -170,6 +170,21 @@ QImage BeneathPicture::Whole() const {
   return whole;
 }
 
+std::pair<int, int> BeneathPicture::RowsDifferingFrom(const QImage& other) const {
+  const int width = size().width();
+  std::vector<quint32> line(whole_.isNull() ? static_cast<size_t>(width) : 0);
+  int first = -1, last = -2;
+  for (int y = 0; y < size().height(); ++y) {
+    // Row by row, with no whole picture made to compare.
+    const uchar* mine = whole_.isNull() ? reinterpret_cast<const uchar*>(line.data()) : whole_.constScanLine(y);
+    if (whole_.isNull()) CopyRow(0, y, width, reinterpret_cast<uchar*>(line.data()));
+    if (std::memcmp(mine, other.constScanLine(y), static_cast<size_t>(width) * 4) == 0) continue;
+    if (first < 0) first = y;
+    last = y;
+  }
+  return {first, last};
+}
+
 void BeneathPicture::Put(const QImage& part, QPoint at) {
   const QRect within = QRect(at, part.size()) & QRect(QPoint(0, 0), size());
   for (int y = within.top(); y <= within.bottom(); ++y) {

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QRegion>
 
+#include <utility>
+
 namespace qm {
 
 class BeneathPicture {
@@ -37,6 +39,9 @@ class BeneathPicture {
   void CopyWithin(QImage& target, const QRegion& clip, QPoint at) const;
   // The whole picture, made where it is not kept whole.
   QImage Whole() const;
+  // The first and last rows in which `other` (of its size and format)
+  // differs from it; -1 and -2 where none does.
+  std::pair<int, int> RowsDifferingFrom(const QImage& other) const;
   // The picture kept whole, to be drawn on in place; null where it is not.
   QImage* WholeToDrawOn() { return whole_.isNull() ? nullptr : &whole_; }
   // Lays `part` (of its own format and pixel ratio) at `at` in its pixels,

@@ -22,28 +22,34 @@ int ShiftCode(Qt::KeyboardModifiers m) {
 void ControlView::Sync(const Scale& s) {
   QWidget* w = widget();
   const bool rescaled = !synced_ || s.factor != scale_.factor;
+  const QRect was = w->geometry();
+  bool changed = rescaled;
   scale_ = s;
   const double fontPx = s.FontPx(control_.Design.font);
   if (rescaled || fontPx != fontPx_ || control_.Design.bold != bold_) {
     w->setFont(art::ControlFont(fontPx, control_.Design.bold));
     fontPx_ = fontPx;
     bold_ = control_.Design.bold;
+    changed = true;
   }
   if (control_.Design.kind != ControlKind::Form) {  // the board view places the window's own
     const QRect r = Placed(s.Rect(control_));
     if (!synced_ || r != rect_) {
       w->setGeometry(r);
       rect_ = r;
+      changed = true;
     }
   }
-  SyncContent(rescaled);
+  changed = SyncContent(rescaled) || changed;
   if (!synced_ || control_.Visible != visible_) {
     // A screen's worth put away: what it held goes back to the system.
     if (synced_ && !control_.Visible && IsLarge(w->size())) TrimHeapSoon();
     w->setVisible(control_.Visible);
     visible_ = control_.Visible;
+    changed = true;
   }
   synced_ = true;
+  if (changed) ctx_.LookChanged(*w, was);
 }
 
 bool ControlView::PressDown(const QMouseEvent& e) {

@@ -2,20 +2,46 @@
 // The widget of one control: it mirrors the control's properties and passes
 // the player's actions on as the control's events.
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "qt/event_bridge.h"
 #include "qt/scale.h"
 
 namespace qm {
 
+// What keeps a picture of the controls around it, told whenever a sync
+// changes how one looks or where it lies.
+class LookWatcher {
+ public:
+  // `w` looks or lies otherwise now; `was` is where it lay before, in its
+  // parent's units.
+  virtual void LookChanged(const QWidget& w, const QRect& was) = 0;
+
+ protected:
+  ~LookWatcher() = default;
+};
+
 // What every view needs from the window around it.
 struct ViewContext {
   EventBridge& bridge;
   // A press handler has set the game's drag: start it at the pointer.
   std::function<void(Control& source, QPointF global)> beginDrag;
+  // Each while its object lives: views may outlive the context as the
+  // window is taken down.
+  struct Watcher {
+    QPointer<const QObject> alive;
+    LookWatcher* watcher;
+  };
+  std::vector<Watcher> watchers = {};
+
+  void LookChanged(const QWidget& w, const QRect& was) {
+    std::erase_if(watchers, [](const Watcher& v) { return v.alive.isNull(); });
+    for (const Watcher& v : watchers) v.watcher->LookChanged(w, was);
+  }
 };
 
 class ControlView {
@@ -33,8 +59,9 @@ class ControlView {
   void Sync(const Scale& s);
 
  protected:
-  // Texts, items, pictures: whatever the kind of control shows.
-  virtual void SyncContent(bool rescaled) = 0;
+  // Texts, items, pictures: whatever the kind of control shows. Whether
+  // anything it shows changed.
+  virtual bool SyncContent(bool rescaled) = 0;
   // Where the widget goes, given its place in the design; the widget's
   // font is already set.
   virtual QRect Placed(const QRect& design) const { return design; }

@@ -104,12 +104,13 @@ PictureView::PictureView(Control& c, ViewContext& ctx, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void PictureView::SyncContent(bool rescaled) {
-  if (!rescaled && control_.Picture == picture_ && size() == size_) return;
+bool PictureView::SyncContent(bool rescaled) {
+  if (!rescaled && control_.Picture == picture_ && size() == size_) return false;
   picture_ = control_.Picture;
   size_ = size();
   stale_ = true;  // drawn when first painted: hidden panels cost nothing
   update();
+  return true;
 }
 
 void PictureView::Redraw() {
@@ -202,9 +203,9 @@ LabelView::LabelView(Control& c, ViewContext& ctx, QWidget* parent)
   ApplyInk(*this, look_, {QPalette::WindowText});
 }
 
-void LabelView::SyncContent(bool rescaled) {
+bool LabelView::SyncContent(bool rescaled) {
   const bool changed = first_ || control_.Text != text_;
-  if (!changed && !rescaled && size() == fitted_) return;
+  if (!changed && !rescaled && size() == fitted_) return false;
   first_ = false;
   text_ = control_.Text;
   if (changed) setText(ToWidgetText(text_));
@@ -212,6 +213,7 @@ void LabelView::SyncContent(bool rescaled) {
   setContentsMargins(margin, 0, margin, 0);
   FitFont();
   fitted_ = size();
+  return true;
 }
 
 QRect LabelView::Placed(const QRect& design) const {
@@ -279,13 +281,15 @@ LineTextView::LineTextView(Control& c, ViewContext& ctx, QWidget* parent)
   });
 }
 
-void LineTextView::SyncContent(bool rescaled) {
+bool LineTextView::SyncContent(bool rescaled) {
   if (rescaled) {
     const int margin = MarginPx(look_, scale_);
     setTextMargins(margin, 0, margin, 0);
   }
   const QString t = ToWidgetText(control_.Text);
-  if (text() != t) setText(t);
+  if (text() == t) return rescaled;
+  setText(t);
+  return true;
 }
 
 void LineTextView::paintEvent(QPaintEvent* e) {
@@ -317,13 +321,14 @@ MultiTextView::MultiTextView(Control& c, ViewContext& ctx, QWidget* parent)
   });
 }
 
-void MultiTextView::SyncContent(bool) {
-  if (!first_ && control_.Text == text_) return;
+bool MultiTextView::SyncContent(bool) {
+  if (!first_ && control_.Text == text_) return false;
   first_ = false;
   text_ = control_.Text;
   syncing_ = true;
   setPlainText(ToWidgetText(text_));
   syncing_ = false;
+  return true;
 }
 
 // --- buttons ---------------------------------------------------------------
@@ -335,9 +340,11 @@ ButtonView::ButtonView(Control& c, ViewContext& ctx, QWidget* parent)
   connect(this, &QPushButton::clicked, this, [this] { RaiseClick(); });
 }
 
-void ButtonView::SyncContent(bool) {
+bool ButtonView::SyncContent(bool) {
   const QString t = ToWidgetText(control_.Text);
-  if (text() != t) setText(t);
+  if (text() == t) return false;
+  setText(t);
+  return true;
 }
 
 // --- lists -----------------------------------------------------------------
@@ -360,12 +367,13 @@ ListView::ListView(Control& c, ViewContext& ctx, QWidget* parent)
   connect(this, &QListWidget::itemClicked, this, [this] { RaiseClick(); });
 }
 
-void ListView::SyncContent(bool) {
-  if (!first_ && control_.Items == items_) return;
+bool ListView::SyncContent(bool) {
+  if (!first_ && control_.Items == items_) return false;
   first_ = false;
   items_ = control_.Items;
   clear();
   for (const std::string& s : items_) addItem(QString::fromStdString(s));
+  return true;
 }
 
 // --- combo boxes -----------------------------------------------------------
@@ -387,8 +395,10 @@ ComboView::ComboView(Control& c, ViewContext& ctx, QWidget* parent)
   });
 }
 
-void ComboView::SyncContent(bool) {
+bool ComboView::SyncContent(bool) {
+  bool changed = false;
   if (first_ || control_.Items != items_) {
+    changed = true;
     first_ = false;
     items_ = control_.Items;
     const QSignalBlocker block(this);
@@ -397,9 +407,11 @@ void ComboView::SyncContent(bool) {
   }
   const QString t = QString::fromStdString(control_.Text);
   if (currentText() != t) {
+    changed = true;
     const QSignalBlocker block(this);
     setEditText(t);
   }
+  return changed;
 }
 
 }  // namespace qm

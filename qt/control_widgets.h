@@ -28,7 +28,7 @@ class PictureView : public QWidget, public ControlView {
   QImage Kept() const { return pixmap_.toImage(); }
 
  protected:
-  void SyncContent(bool rescaled) override;
+  bool SyncContent(bool rescaled) override;
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -56,7 +56,7 @@ class LabelView : public QLabel, public ControlView {
   QWidget* widget() override { return this; }
 
  protected:
-  void SyncContent(bool rescaled) override;
+  bool SyncContent(bool rescaled) override;
   QRect Placed(const QRect& design) const override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -78,7 +78,7 @@ class LineTextView : public QLineEdit, public ControlView {
   QWidget* widget() override { return this; }
 
  protected:
-  void SyncContent(bool rescaled) override;
+  bool SyncContent(bool rescaled) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:
@@ -94,7 +94,7 @@ class MultiTextView : public QPlainTextEdit, public ControlView {
   QWidget* widget() override { return this; }
 
  protected:
-  void SyncContent(bool rescaled) override;
+  bool SyncContent(bool rescaled) override;
 
  private:
   std::string text_;
@@ -109,7 +109,7 @@ class ButtonView : public QPushButton, public ControlView {
   QWidget* widget() override { return this; }
 
  protected:
-  void SyncContent(bool rescaled) override;
+  bool SyncContent(bool rescaled) override;
 };
 
 class ListView : public QListWidget, public ControlView {
@@ -119,7 +119,7 @@ class ListView : public QListWidget, public ControlView {
   QWidget* widget() override { return this; }
 
  protected:
-  void SyncContent(bool rescaled) override;
+  bool SyncContent(bool rescaled) override;
 
  private:
   std::vector<std::string> items_;
@@ -133,7 +133,7 @@ class ComboView : public QComboBox, public ControlView {
   QWidget* widget() override { return this; }
 
  protected:
-  void SyncContent(bool rescaled) override;
+  bool SyncContent(bool rescaled) override;
 
  private:
   std::vector<std::string> items_;

@@ -99,6 +99,8 @@ void FormMirror::Restack(Control& c) {
   for (auto it = c.Children.rbegin(); it != c.Children.rend(); ++it)
     if (QWidget* w = WidgetOf(**it)) w->raise();
   applied = c.Children;
+  // What lies over what on it changed.
+  if (QWidget* w = WidgetOf(c)) ctx_.LookChanged(*w, w->geometry());
 }
 
 QWidget* FormMirror::BuildWidgetOf(Control& c) {

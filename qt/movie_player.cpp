@@ -1,5 +1,6 @@
 #include "qt/movie_player.h"
 
+#include <QApplication>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPointer>
@@ -101,19 +102,6 @@ bool Moves(const QWidget& w) {
   return false;
 }
 
-// The first and last rows in which a and b (of one size and format) differ;
-// an empty pair when none do.
-std::pair<int, int> DifferingRows(const QImage& a, const QImage& b) {
-  const auto bytes = static_cast<size_t>(a.width()) * static_cast<size_t>(a.depth() / 8);
-  int first = -1, last = -2;
-  for (int y = 0; y < a.height(); ++y)
-    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), bytes) != 0) {
-      if (first < 0) first = y;
-      last = y;
-    }
-  return {first, last};
-}
-
 // A movie's frame of one tick and what it changes on its widget.
 struct TickFrame {
   QPointer<MovieView> view;
@@ -196,6 +184,10 @@ MovieView::MovieView(Control& c, ViewContext& ctx, QWidget* parent)
     : QWidget(parent), ControlView(c, ctx), spec_(&movies::FindMovie("")) {
   setObjectName(QString::fromStdString(c.Name));
   setCursor(Qt::PointingHandCursor);
+  ctx_.watchers.push_back({this, this});
+  // The keys' focus changes a control's look with no sync: a caret shows
+  // or goes.
+  connect(qApp, &QApplication::focusChanged, this, [this] { beneathStale_ = true; });
 }
 
 MovieView::~MovieView() {
@@ -212,7 +204,8 @@ void MovieView::Restart(int frame) {
   update();
 }
 
-void MovieView::SyncContent(bool) {
+bool MovieView::SyncContent(bool) {
+  const bool changed = control_.Movie != movie_ || control_.FrameNum != written_ || control_.Playing != playing_;
   if (control_.Movie != movie_) {
     movie_ = control_.Movie;
     spec_ = &movies::FindMovie(movie_);
@@ -223,12 +216,27 @@ void MovieView::SyncContent(bool) {
   } else if (control_.FrameNum != written_) {
     Restart(control_.FrameNum);
   }
-  // Whatever changed in the window changed in a sync like this one.
-  beneathStale_ = true;
   playing_ = control_.Playing;
   time_.place = QRectF(control_.Left, control_.Top, control_.Width, control_.Height);
   time_.place = QRectF(time_.place.topLeft() / 15, time_.place.size() / 15);
   UpdateTimer();
+  return changed;
+}
+
+void MovieView::LookChanged(const QWidget& w, const QRect& was) {
+  if (beneathStale_) return;
+  if (&w == this && w.geometry() == was) return;  // its own frames lie over nothing of its own
+  QWidget* top = window();
+  if (w.window() != top) return;
+  if (w.isWindow()) {
+    beneathStale_ = true;
+    return;
+  }
+  // Whatever lies or lay over or under it, in the window's units.
+  const QPoint origin = w.parentWidget()->mapTo(top, QPoint(0, 0));
+  const QRect mine(mapTo(top, QPoint(0, 0)), size());
+  if (mine.intersects(w.geometry().translated(origin)) || mine.intersects(was.translated(origin)))
+    beneathStale_ = true;
 }
 
 void MovieView::UpdateTimer() {
@@ -236,6 +244,7 @@ void MovieView::UpdateTimer() {
   const bool run = playing_ && isVisible();
   if (run == running_) return;
   running_ = run;
+  beneathStale_ = true;  // where something moves beneath, a stopped movie goes see-through
   if (run) MovieClock::Get().Add(this);
   else MovieClock::Get().Remove(this);
 }
@@ -425,9 +434,7 @@ void MovieView::TakeBeneath() {
   DrawBeneath(taken, QPoint(0, 0), rect());
   if (!beneath_.isNull() && beneath_.size() == taken.size()) {
     // Only where it changed need the movie be painted anew.
-    QImage same = beneath_.Whole();
-    if (same.format() != taken.format()) same = same.convertToFormat(taken.format());
-    const auto [first, last] = DifferingRows(same, taken);
+    const auto [first, last] = beneath_.RowsDifferingFrom(taken);
     if (first >= 0)
       update(QRectF(0, first / dpr, width(), (last - first + 1) / dpr).toAlignedRect());
   } else if (!beneath_.isNull()) {

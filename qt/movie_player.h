@@ -11,7 +11,7 @@
 
 namespace qm {
 
-class MovieView : public QWidget, public ControlView {
+class MovieView : public QWidget, public ControlView, private LookWatcher {
   Q_OBJECT
  public:
   MovieView(Control& c, ViewContext& ctx, QWidget* parent);
@@ -33,13 +33,14 @@ class MovieView : public QWidget, public ControlView {
   void Send(const char* command);
 
  protected:
-  void SyncContent(bool rescaled) override;
+  bool SyncContent(bool rescaled) override;
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void showEvent(QShowEvent*) override;
   void hideEvent(QHideEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void LookChanged(const QWidget& w, const QRect& was) override;
 
  private:
   void Restart(int frame);

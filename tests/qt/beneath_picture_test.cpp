@@ -60,6 +60,16 @@ TEST(BeneathPicture, GivesBackEveryPixelItWasGivenAndKeepsOnlyWhatDiffersFromThe
     EXPECT_EQ(kept.size(), taken.size());
     EXPECT_EQ(kept.format(), taken.format());
     EXPECT_EQ(kept.Whole(), taken);
+    // Taken again, the rows that differ, wherever in them they differ.
+    EXPECT_EQ(kept.RowsDifferingFrom(taken), std::make_pair(-1, -2));
+    auto changed = [&](std::initializer_list<QPoint> pixels) {
+      QImage again = taken.copy();
+      for (const QPoint px : pixels) again.setPixel(px, again.pixel(px) ^ 0x00010101u);
+      return kept.RowsDifferingFrom(again);
+    };
+    const int w = taken.width(), h = taken.height();
+    EXPECT_EQ(changed({QPoint(w / 2, h / 2)}), std::make_pair(h / 2, h / 2));
+    EXPECT_EQ(changed({QPoint(w - 1, 3), QPoint(0, h - 2), QPoint(w / 3, 40)}), std::make_pair(3, h - 2));
     if (c.shares) {
       // Only the 32-pixel tiles a control or the panel's edge touches.
       QRegion touched;

@@ -209,7 +209,7 @@ struct OverCase {
   const char* name;
   const char* file;
   const MoviePlace* place;  // null: the movie plays where the game puts it
-  bool nameChanged;         // the player's name under the movie changes while it plays
+  void (*change)(Form&);    // what the game changes under the movie while it plays, if anything
   Control Form::*movie = &Form::SpellEarthTideEffect;
   bool sentOff = false;  // the march's button pressed first
 };
@@ -219,14 +219,22 @@ struct OverCase {
 // the movie and change while it plays.
 TEST_F(RepaintTest, AMovieShowsWhatLiesBeneathItAsItIs) {
   const OverCase cases[] = {
-      {"the earthquake over a kingdom", "eq 2.swf", &kOverKingdom.Player2, false},
-      {"the whirlwind over a panel of figures and a name", "whirlwindsmall.swf", &kOverBoard, false},
-      {"the tornado while the name under it changes", "whirlwind7.swf", &kOverBoard, true},
+      {"the earthquake over a kingdom", "eq 2.swf", &kOverKingdom.Player2, nullptr},
+      {"the whirlwind over a panel of figures and a name", "whirlwindsmall.swf", &kOverBoard, nullptr},
+      {"the tornado while the name under it changes", "whirlwind7.swf", &kOverBoard,
+       [](Form& f) { f.Label3.Text = "Player 7"; }},
+      {"the whirlwind while a figure in a frame under it changes", "whirlwindsmall.swf", &kOverBoard,
+       [](Form& f) { f.txtPlayer1Grain.Text = "9876"; }},
+      {"the whirlwind while the name under it moves", "whirlwindsmall.swf", &kOverBoard,
+       [](Form& f) { f.Label3.Left += 1500; }},
+      {"the whirlwind while the frame of figures under it goes", "whirlwindsmall.swf", &kOverBoard,
+       [](Form& f) { f.Player2Factors.Visible = false; }},
       // Its lowest row lies over the corner of a bordered figure frame.
-      {"the march at rest over the board and a figure frame", "march.swf", nullptr, false, &Form::player1March},
-      {"the march sent off, beside the name", "march.swf", nullptr, false, &Form::Player2march, true},
+      {"the march at rest over the board and a figure frame", "march.swf", nullptr, nullptr, &Form::player1March},
+      {"the march sent off, beside the name", "march.swf", nullptr, nullptr, &Form::Player2march, true},
   };
   Open();
+  const double nameLeft = w.Label3.Left;
   for (const OverCase& c : cases) {
     SCOPED_TRACE(c.name);
     w.intro.Visible = false;
@@ -236,14 +244,17 @@ TEST_F(RepaintTest, AMovieShowsWhatLiesBeneathItAsItIs) {
     // when it is looked at again.
     w.player1March.Playing = w.Player2march.Playing = false;
     w.Label3.Text = "Player 1";
+    w.Label3.Left = nameLeft;
+    w.txtPlayer1Grain.Text = "0";
+    w.Player2Factors.Visible = true;
     Control& movie = w.*c.movie;
     Start(movie, c.place, c.file);
     window.SyncAll();
     QTest::qWait(20);
     if (c.sentOff) SendOff(movie);
     Play(movie, movies::kFramesPerSecond);
-    if (c.nameChanged) {
-      w.Label3.Text = "Player 7";
+    if (c.change != nullptr) {
+      c.change(w);
       window.SyncAll();
     }
     Play(movie, 2 * movies::kFramesPerSecond);
