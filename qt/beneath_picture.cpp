@@ -18,10 +18,6 @@ bool Shareable(QImage::Format format) {
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-// Turns three-byte pixels into opaque 32-bit ones sixteen at a time, about
-// as fast as a plain copy (a byte at a time costs several times more, at
-// every frame); returns how many it turned, leaving the last few, which a
-// step of four would read past.
 __m128i Load16(const uchar* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
 
 // The first four pixels of `bytes`, reordered and made opaque, stored at `to`.
@@ -29,6 +25,10 @@ __attribute__((target("ssse3"))) inline void Put4(quint32* to, __m128i bytes, __
   _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_or_si128(_mm_shuffle_epi8(bytes, order), alpha));
 }
 
+// Turns three-byte pixels into opaque 32-bit ones sixteen at a time, about
+// as fast as a plain copy (a byte at a time costs several times more, at
+// every frame); returns how many it turned, leaving the last few, which a
+// step of four would read past.
 __attribute__((target("ssse3"))) int ExpandSsse3(const uchar* from, quint32* out, int count) {
   const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
   const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));

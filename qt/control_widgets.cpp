@@ -57,20 +57,6 @@ void ApplyInk(QWidget& w, const art::ControlLook* look, std::initializer_list<QP
   w.setPalette(pal);
 }
 
-bool EveryPixelOpaque(const QImage& img) {
-  if (img.isNull()) return false;
-  if (!img.hasAlphaChannel()) return true;
-  const QImage argb = img.format() == QImage::Format_ARGB32_Premultiplied || img.format() == QImage::Format_ARGB32
-                          ? img
-                          : img.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < argb.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-    for (int x = 0; x < argb.width(); ++x)
-      if (qAlpha(line[x]) != 255) return false;
-  }
-  return true;
-}
-
 int MarginPx(const art::ControlLook* look, const Scale& s) {
   return look == nullptr ? 0 : qRound(look->margin * s.factor);
 }

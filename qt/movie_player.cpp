@@ -16,6 +16,7 @@
 
 #include "qt/control_widgets.h"
 #include "qt/frame_thread.h"
+#include "qt/pictures.h"
 #include "qt/region_blit.h"
 
 namespace qm {
@@ -73,17 +74,6 @@ QImage ClearImage(QSize px) {
   if (bits == nullptr) return {};
   return QImage(static_cast<uchar*>(bits), px.width(), px.height(), line, QImage::Format_ARGB32_Premultiplied,
                 [](void* p) { std::free(p); }, bits);
-}
-
-// Whether every pixel of a premultiplied picture is opaque.
-bool Opaque(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-    uint32_t all = 0xffffffffu;
-    for (int x = 0; x < image.width(); ++x) all &= row[x];
-    if (all >> 24 != 0xffu) return false;
-  }
-  return true;
 }
 
 // Below this height a movie's fills are too small to be split.
@@ -266,19 +256,19 @@ void MovieView::resizeEvent(QResizeEvent*) {
   if (spec_->backdrop == nullptr || height() < kSplitHeight || width() <= 0) return;
   BackdropAhead();
   const qreal dpr = devicePixelRatioF();
-  const int dpmX = qRound(logicalDpiX() / 0.0254), dpmY = qRound(logicalDpiY() / 0.0254);
-  backdropAhead_ = std::async(std::launch::async, [draw = spec_->backdrop, size = size(), dpr, dpmX, dpmY] {
-    QImage image = ClearImage(DevicePx(size, dpr));
-    if (image.isNull()) return image;
-    image.setDevicePixelRatio(dpr);
-    image.setDotsPerMeterX(dpmX);
-    image.setDotsPerMeterY(dpmY);
+  // Only the memory is asked for here: it is cleared as it is first drawn on.
+  QImage blank = ClearImage(DevicePx(size(), dpr));
+  if (blank.isNull()) return;
+  blank.setDevicePixelRatio(dpr);
+  LayWordsOutAsOn(blank, *this);
+  backdropAhead_ = std::async(std::launch::async, [draw = spec_->backdrop, size = size(),
+                                                   image = std::move(blank)]() mutable {
     QPainter b(&image);
     b.setRenderHint(QPainter::Antialiasing);
     draw(b, QRectF(QPointF(0, 0), QSizeF(size)));
     b.end();
     // Kept opaque where it is, it is copied onto the window, not blended.
-    if (Opaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+    if (EveryPixelOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
   });
 }
@@ -353,8 +343,7 @@ void MovieView::PaintLayer(const QRegion& region) {
     layer_ = QImage(need, QImage::Format_ARGB32_Premultiplied);
     layer_.setDevicePixelRatio(ratio);
     // Text is laid out for the screen's resolution, as on the widget itself.
-    layer_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-    layer_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    LayWordsOutAsOn(layer_, *this);
   }
   layerAt_ = part.topLeft();
   DrawOnPoolThread([&] {
@@ -498,8 +487,7 @@ bool MovieView::PaintStraight(QPainter& p, const QRegion& region, BeneathPicture
   const QRegion& clip = window.clip;
   QImage same(const_cast<uchar*>(target.constBits()), target.width(), target.height(), target.bytesPerLine(),
               target.format());
-  same.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-  same.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+  LayWordsOutAsOn(same, *this);
   same.paintEngine()->setSystemClip(clip);
   if (!beneath.isNull() && beneath.format() != same.format()) beneath.ConvertTo(same.format());
   p.end();

@@ -47,4 +47,26 @@ QImage PictureOf(const Control& c, double factor, QSize onScreen) {
   return e->paint(screen);
 }
 
+bool EveryPixelOpaque(const QImage& img) {
+  if (img.isNull()) return false;
+  if (!img.hasAlphaChannel()) return true;
+  const QImage argb = img.format() == QImage::Format_ARGB32_Premultiplied || img.format() == QImage::Format_ARGB32
+                          ? img
+                          : img.convertToFormat(QImage::Format_ARGB32);
+  // A row at a time, its pixels joined: a loop with no test at each pixel
+  // runs through a screen's worth unbroken.
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    QRgb all = 0xffffffffu;
+    for (int x = 0; x < argb.width(); ++x) all &= line[x];
+    if (qAlpha(all) != 255) return false;
+  }
+  return true;
+}
+
+void LayWordsOutAsOn(QImage& image, const QPaintDevice& device) {
+  image.setDotsPerMeterX(qRound(device.logicalDpiX() / 0.0254));
+  image.setDotsPerMeterY(qRound(device.logicalDpiY() / 0.0254));
+}
+
 }  // namespace qm

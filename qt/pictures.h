@@ -2,6 +2,7 @@
 // What a picture control shows: a picture file (the cards) or a picture the
 // program draws, at the size it takes on the screen.
 #include <QImage>
+#include <QPaintDevice>
 
 #include "ui/control.h"
 
@@ -19,5 +20,13 @@ QImage PictureOf(const Control& c, double factor, QSize onScreen = {});
 // something else holds it too: the card files are written far larger than
 // most screens show them.
 QImage LoadPictureFile(const std::string& path, QSize px = {});
+
+// Whether a picture shows nothing of what lies under it: not null, and every
+// pixel opaque.
+bool EveryPixelOpaque(const QImage& img);
+
+// Words drawn on `image` laid out for the resolution of `device`, where the
+// image is to be laid on: a font's points become as many pixels there.
+void LayWordsOutAsOn(QImage& image, const QPaintDevice& device);
 
 }  // namespace qm

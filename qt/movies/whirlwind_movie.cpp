@@ -13,6 +13,7 @@
 #include "qt/art/resource_icons.h"
 #include "qt/art/type_faces.h"
 #include "qt/movies/movie_kit.h"
+#include "qt/pictures.h"
 
 namespace qm::movies {
 
@@ -214,10 +215,7 @@ const QImage& Tag(QPainter& p, size_t i, bool lit, const QRectF& tag, double tex
                      static_cast<int>(std::ceil((tag.height() + 2) * scale)), QImage::Format_ARGB32_Premultiplied);
     k.image.fill(Qt::transparent);
     // Its words laid out for the same resolution as where it is laid on.
-    if (const QPaintDevice* d = p.device()) {
-      k.image.setDotsPerMeterX(qRound(d->logicalDpiX() / 0.0254));
-      k.image.setDotsPerMeterY(qRound(d->logicalDpiY() / 0.0254));
-    }
+    if (const QPaintDevice* d = p.device()) LayWordsOutAsOn(k.image, *d);
     QPainter t(&k.image);
     t.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     t.scale(scale, scale);
